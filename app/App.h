@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<std::string> profile_dir;
+    std::optional<std::string> script;
+    std::optional<long> frames;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> gallery;
+    int window_width = 540;
+    int window_height = 960;
+    bool fullscreen = false;
+};
+
+// Opens the profile, builds the engine and the game, and runs until the game quits.
+// Returns the process exit code.
+int run_app(const AppOptions& options);

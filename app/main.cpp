@@ -1,0 +1,30 @@
+#include <CLI/CLI.hpp>
+
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Mergefront: merge creatures, build an army, win 150 levels."};
+    AppOptions options;
+    std::string window;
+    cli.add_flag("--headless", options.headless, "run without a window or audio, at a fixed 1/60 s step");
+    cli.add_option("--profile", options.profile_dir, "folder of the player's profile (default: the XDG data folder)");
+    cli.add_option("--script", options.script, "console commands to run, one per line (default: standard input)");
+    cli.add_option("--frames", options.frames, "frames to run before a screenshot or exit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", options.screenshot, "write the last frame to this PNG file");
+    cli.add_option("--gallery", options.gallery, "draw every creature level into this PNG file and exit");
+    cli.add_option("--window", window, "window size as WxH (default 540x960)");
+    cli.add_flag("--fullscreen", options.fullscreen, "fill the screen");
+    CLI11_PARSE(cli, argc, argv);
+    if (!window.empty()) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 64 ||
+            h < 64) {
+            std::fprintf(stderr, "mergefront: --window wants WxH such as 540x960, got '%s'\n", window.c_str());
+            return 2;
+        }
+        options.window_width = w;
+        options.window_height = h;
+    }
+    return run_app(options);
+}

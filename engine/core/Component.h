@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Something attached to a game object. Plain components hold data (colliders,
+// cameras, widgets); behaviours also take part in the frame loop.
+class Component : public Object {
+public:
+    GameObject& game_object() const { return *owner_; }
+    Transform& transform() const;
+    template <class T>
+    T* get_component() const;
+
+    // Marks the component for removal at the end of the frame.
+    void destroy();
+    bool is_destroying() const { return destroying_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool destroying_ = false;
+};
+
+// A component stepped by the engine: Awake when first active, OnEnable/OnDisable on
+// visibility changes, Start before its first Update, Update once a frame, OnDestroy.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDestroy() {}
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled);
+    // Enabled, on an active object, and awake: the state in which it is stepped.
+    bool is_active_and_enabled() const;
+
+    // Runs the routine at once up to its first wait; it then resumes from the frame loop.
+    // Routines stop when this behaviour is destroyed or its object deactivated.
+    RoutineId start_routine(Routine routine);
+    void stop_routine(RoutineId id);
+    void stop_all_routines();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable has run and OnDisable has not
+    bool torn_down_ = false;
+    std::size_t registry_index_ = 0;
+};
+
+}  // namespace engine
+

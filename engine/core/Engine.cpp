@@ -1,0 +1,241 @@
+#include "engine/core/Engine.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr int kPersistentSceneIndex = -1;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<SettingsStore> settings)
+    : tweens_(std::make_unique<TweenManager>()),
+      settings_(std::move(settings)),
+      active_(std::make_unique<Scene>("", kPersistentSceneIndex - 1)),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", kPersistentSceneIndex)) {
+    if (g_current) throw std::logic_error("only one Engine may exist at a time");
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Scenes go first, while the engine's services are still there for OnDestroy.
+    for (auto* scene : {active_.get(), persistent_.get()})
+        for (auto& root : scene->roots_) tear_down(*root);
+    active_.reset();
+    persistent_.reset();
+    tweens_.reset();
+    if (settings_) settings_->flush();
+    g_current = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("no Engine exists");
+    return *g_current;
+}
+
+Engine* Engine::current_or_null() { return g_current; }
+
+void Engine::set_renderer(std::unique_ptr<RenderBackend> renderer) { renderer_ = std::move(renderer); }
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::register_scene(int build_index, std::string name, SceneBuilder build) {
+    std::erase_if(scenes_, [&](const SceneEntry& e) { return e.build_index == build_index; });
+    scenes_.push_back(SceneEntry{build_index, std::move(name), std::move(build)});
+}
+
+const Engine::SceneEntry* Engine::scene_entry(int build_index) const {
+    for (auto& e : scenes_)
+        if (e.build_index == build_index) return &e;
+    return nullptr;
+}
+
+std::optional<int> Engine::build_index_of(std::string_view name) const {
+    for (auto& e : scenes_)
+        if (e.name == name) return e.build_index;
+    return std::nullopt;
+}
+
+std::shared_ptr<SceneLoad> Engine::load_scene_async(int build_index) {
+    auto load = std::make_shared<SceneLoad>();
+    load->build_index = build_index;
+    if (!scene_entry(build_index)) {
+        spdlog::error("no scene with build index {}", build_index);
+        return load;
+    }
+    pending_load_ = load;  // a later request replaces an earlier one not yet swapped in
+    return load;
+}
+
+std::shared_ptr<SceneLoad> Engine::load_scene_async(std::string_view name) {
+    if (auto index = build_index_of(name)) return load_scene_async(*index);
+    spdlog::error("no scene named '{}'", name);
+    return std::make_shared<SceneLoad>();
+}
+
+void Engine::load_scene_now(int build_index) {
+    const SceneEntry* entry = scene_entry(build_index);
+    if (!entry) {
+        spdlog::error("no scene with build index {}", build_index);
+        return;
+    }
+    swap_scene(*entry);
+}
+
+void Engine::swap_scene(const SceneEntry& entry) {
+    for (auto& root : active_->roots_) tear_down(*root);
+    active_.reset();  // the old scene's objects are destroyed here; handles to them read empty
+    active_ = std::make_unique<Scene>(entry.name, entry.build_index);
+    instantiate([&] { entry.build(*active_); });
+    settings_->checkpoint();  // a scene load already costs a frame: the save file's checkpoint goes here
+}
+
+void Engine::dont_destroy_on_load(GameObject& root) {
+    if (root.parent() || root.scene() == persistent_.get()) return;
+    root.set_parent(nullptr);  // no-op for roots; keeps the call valid for any object later
+    auto& roots = root.scene()->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == &root; });
+    if (it == roots.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    roots.erase(it);
+    struct Walk {
+        static void run(GameObject& o, Scene* s) {
+            o.scene_ = s;
+            for (auto& c : o.children_) run(*c, s);
+        }
+    };
+    Walk::run(*owned, persistent_.get());
+    persistent_->roots_.push_back(std::move(owned));
+}
+
+void Engine::instantiate(const std::function<void()>& build) {
+    ++build_depth_;
+    build();
+    if (--build_depth_ > 0) return;
+    auto waiting = std::move(waiting_for_build_);
+    waiting_for_build_.clear();
+    for (auto& b : waiting)
+        if (b) wake(*b);
+}
+
+// ---------------------------------------------------------------- behaviours
+
+void Engine::register_behaviour(Behaviour& b) {
+    b.registry_index_ = behaviours_.size();
+    behaviours_.push_back(&b);
+    wake(b);
+}
+
+void Engine::unregister_behaviour(Behaviour& b) {
+    if (b.registry_index_ < behaviours_.size() && behaviours_[b.registry_index_] == &b)
+        behaviours_[b.registry_index_] = nullptr;
+    routines_.stop_owned_by(&b);
+}
+
+void Engine::wake(Behaviour& b) {
+    if (build_depth_ > 0) {
+        waiting_for_build_.emplace_back(&b);
+        return;
+    }
+    if (b.is_destroying() || !b.game_object().active_in_hierarchy()) return;
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        b.Awake();
+        if (b.is_destroying() || !b.game_object().active_in_hierarchy()) return;
+    }
+    if (b.enabled_ && !b.live_) {
+        b.live_ = true;
+        b.OnEnable();
+    }
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::step(double game_seconds, double real_seconds) {
+    in_frame_ = true;
+    time_.advance(game_seconds, real_seconds);
+    settings_->begin_frame();
+    dispatcher_.run_pending();
+    input_.begin_frame();
+    if (pending_load_) {
+        auto load = std::move(pending_load_);
+        if (const SceneEntry* entry = scene_entry(load->build_index)) swap_scene(*entry);
+        load->is_done = true;
+    }
+    run_updates();
+    routines_.resume_due(false);
+    tweens_->update(time_.delta_time(), time_.unscaled_delta_time());
+    if (renderer_) renderer_->render(*this);
+    routines_.resume_due(true);
+    process_destroyed();
+    settings_->end_frame();  // one frame, one transaction: a purchase changes coins, price and board together
+    in_frame_ = false;
+}
+
+void Engine::run_updates() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && !b->started_ && b->is_active_and_enabled()) {
+            b->started_ = true;
+            b->Start();
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->is_active_and_enabled()) b->Update();
+    }
+}
+
+void Engine::queue_destroy(GameObject& o) { destroy_objects_.emplace_back(&o); }
+void Engine::queue_destroy(Component& c) { destroy_components_.emplace_back(&c); }
+
+void Engine::tear_down(Behaviour& b) {
+    if (b.torn_down_) return;
+    b.torn_down_ = true;
+    if (b.live_) {
+        b.live_ = false;
+        b.OnDisable();
+    }
+    if (b.awoken_) b.OnDestroy();
+    routines_.stop_owned_by(&b);
+}
+
+void Engine::tear_down(GameObject& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(o.components_[i].get())) tear_down(*b);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) tear_down(*o.children_[i]);
+}
+
+void Engine::process_destroyed() {
+    // OnDestroy may destroy more: keep going until nothing is queued.
+    while (!destroy_objects_.empty() || !destroy_components_.empty()) {
+        auto components = std::move(destroy_components_);
+        destroy_components_.clear();
+        for (auto& handle : components) {
+            Component* c = handle.get();
+            if (!c) continue;
+            if (auto* b = dynamic_cast<Behaviour*>(c)) tear_down(*b);
+            auto& list = c->owner_->components_;
+            std::erase_if(list, [c](auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(destroy_objects_);
+        destroy_objects_.clear();
+        for (auto& handle : objects)
+            if (GameObject* o = handle.get()) tear_down(*o);
+        for (auto& handle : objects)
+            if (GameObject* o = handle.get()) o->detach_from_parent();  // the returned owner frees it
+    }
+    std::erase(behaviours_, nullptr);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registry_index_ = i;
+}
+
+}  // namespace engine

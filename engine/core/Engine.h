@@ -1,0 +1,142 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/clock/WallClock.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/net/Reachability.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+class SettingsStore;
+class TweenManager;
+class RenderBackend;
+
+// A scene load started in the background: the swap happens at the start of a later frame.
+struct SceneLoad {
+    int build_index = -1;
+    bool is_done = false;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The frame loop and the owner of everything the game runs on. One exists at a time;
+// game code reaches it through Engine::current().
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<SettingsStore> settings);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* current_or_null();
+
+    // --- scenes
+    void register_scene(int build_index, std::string name, SceneBuilder build);
+    std::shared_ptr<SceneLoad> load_scene_async(int build_index);
+    std::shared_ptr<SceneLoad> load_scene_async(std::string_view name);
+    // Builds a scene at once (start-up and tests); replaces the active scene.
+    void load_scene_now(int build_index);
+    Scene& active_scene() { return *active_; }
+    Scene& persistent_scene() { return *persistent_; }
+    std::optional<int> build_index_of(std::string_view name) const;
+    // Moves a root object into the scene that survives loads.
+    void dont_destroy_on_load(GameObject& root);
+    template <class T>
+    T* find_object_of_type(bool include_inactive = false) const {
+        if (auto* t = active_->find_object_of_type<T>(include_inactive)) return t;
+        return persistent_->find_object_of_type<T>(include_inactive);
+    }
+    template <class T>
+    std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
+        auto out = active_->find_objects_of_type<T>(include_inactive);
+        for (auto* t : persistent_->find_objects_of_type<T>(include_inactive)) out.push_back(t);
+        return out;
+    }
+    // Builds objects as a unit: their Awake runs once the builder has filled every field.
+    void instantiate(const std::function<void()>& build);
+
+    // --- the frame
+    void step(double game_seconds, double real_seconds);
+    void step() { step(1.0 / 60.0, 1.0 / 60.0); }
+    void quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+
+    // --- services
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Dispatcher& dispatcher() { return dispatcher_; }
+    RoutineScheduler& routines() { return routines_; }
+    TweenManager& tweens() { return *tweens_; }
+    SettingsStore& settings() { return *settings_; }
+    WallClock& clock() { return clock_; }
+    Reachability& reachability() { return reachability_; }
+    AudioBackend& audio() { return *audio_; }
+    HapticsBackend& haptics() { return *haptics_; }
+    RenderBackend* renderer() { return renderer_.get(); }
+    void set_audio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
+    void set_haptics(std::unique_ptr<HapticsBackend> haptics) { haptics_ = std::move(haptics); }
+    void set_renderer(std::unique_ptr<RenderBackend> renderer);
+
+    // --- called by objects and components
+    void register_behaviour(Behaviour& b);
+    void unregister_behaviour(Behaviour& b);
+    void queue_destroy(GameObject& o);
+    void queue_destroy(Component& c);
+    // Awake (once) and OnEnable for a behaviour whose object is active.
+    void wake(Behaviour& b);
+
+private:
+    struct SceneEntry {
+        int build_index;
+        std::string name;
+        SceneBuilder build;
+    };
+    const SceneEntry* scene_entry(int build_index) const;
+    void swap_scene(const SceneEntry& entry);
+    void run_updates();
+    void process_destroyed();
+    void tear_down(GameObject& o);
+    void tear_down(Behaviour& b);
+
+    Time time_;
+    Input input_;
+    Dispatcher dispatcher_;
+    RoutineScheduler routines_{time_};
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<SettingsStore> settings_;
+    WallClock clock_;
+    Reachability reachability_;
+    std::unique_ptr<AudioBackend> audio_ = std::make_unique<HeadlessAudio>();
+    std::unique_ptr<HapticsBackend> haptics_ = std::make_unique<HeadlessHaptics>();
+    std::unique_ptr<RenderBackend> renderer_;
+
+    std::vector<SceneEntry> scenes_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::shared_ptr<SceneLoad> pending_load_;
+
+    std::vector<Behaviour*> behaviours_;  // in creation order; emptied slots compacted each frame
+    int build_depth_ = 0;
+    std::vector<Handle<Behaviour>> waiting_for_build_;
+    std::vector<Handle<GameObject>> destroy_objects_;
+    std::vector<Handle<Component>> destroy_components_;
+    bool in_frame_ = false;
+    bool quit_requested_ = false;
+};
+
+// Short forms for game code.
+inline Time& time() { return Engine::current().time(); }
+inline Input& input() { return Engine::current().input(); }
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "game/core/GameManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/challenge/ChallengeModeController.h"
+#include "game/challenge/ChallengeModeManager.h"
+#include "game/core/PrefManager.h"
+
+namespace {
+constexpr int kBoardSlots = 15;
+std::string monster_key(int index) { return "monster_type" + std::to_string(index); }
+std::string warrior_key(int index) { return "warrior_type" + std::to_string(index); }
+
+// Lowering a balance counts the difference in its spend counter; a raise counts nothing.
+void set_balance(const std::string& key, const std::string& spend_key, int value) {
+    const int current = PrefManager::GetInt(key, 0);
+    if (value < current) PrefManager::SetInt(spend_key, PrefManager::GetInt(spend_key, 0) + (current - value));
+    PrefManager::SetInt(key, value);
+}
+}  // namespace
+
+void GameManager::Awake() {
+    if (instance && instance.get() != this) {
+        game_object().destroy();
+    } else {
+        instance = this;
+        engine::Engine::current().dont_destroy_on_load(game_object());
+    }
+    OnStartFirstTime();
+}
+
+void GameManager::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+int GameManager::getcoin() { return PrefManager::GetInt("coin"); }
+void GameManager::setcoin(int nbr) { set_balance("coin", Utility::SPEND_COIN, nbr); }
+int GameManager::get_gem() { return PrefManager::GetInt("gem"); }
+void GameManager::set_gem(int gem) { set_balance("gem", Utility::SPEND_RUBY, gem); }
+
+int GameManager::GetLevel() { return PrefManager::GetInt("level_general"); }
+
+void GameManager::SetLevel(int lv) {
+    lv = std::clamp(lv, 0, Utility::MAX_LEVEL - 1);
+    PrefManager::SetInt("level_general", lv);
+    for (int level : ChallengeModeController::ChallengeModeLevels)
+        if (level <= lv) ChallengeModeManager::CompleteChallengeAt(level);
+}
+
+int GameManager::get_sound() { return PrefManager::GetInt("sound"); }
+void GameManager::set_sound(int sd) { PrefManager::SetInt("sound", sd); }
+int GameManager::get_vibration() { return PrefManager::GetInt("vibration"); }
+void GameManager::set_vibration(int vb) { PrefManager::SetInt("vibration", vb); }
+int GameManager::get_actual_coin_monster() { return PrefManager::GetInt("coin_monster"); }
+void GameManager::set_actual_coin_monster(int nbr) { PrefManager::SetInt("coin_monster", nbr); }
+int GameManager::get_actual_coin_warrior() { return PrefManager::GetInt("coin_warrior"); }
+void GameManager::set_actual_coin_warrior(int nbr) { PrefManager::SetInt("coin_warrior", nbr); }
+int GameManager::get_count_active_monster() { return PrefManager::GetInt("count_monster"); }
+void GameManager::set_count_active_monster(int nbr) { PrefManager::SetInt("count_monster", nbr); }
+int GameManager::get_count_active_warrior() { return PrefManager::GetInt("count_warrior"); }
+void GameManager::set_count_active_warrior(int nbr) { PrefManager::SetInt("count_warrior", nbr); }
+int GameManager::get_save_monster(int index) { return PrefManager::GetInt(monster_key(index)); }
+void GameManager::set_save_monster(int index, int type) { PrefManager::SetInt(monster_key(index), type); }
+int GameManager::get_save_warrior(int index) { return PrefManager::GetInt(warrior_key(index)); }
+void GameManager::set_save_warrior(int index, int type) { PrefManager::SetInt(warrior_key(index), type); }
+
+void GameManager::save_monster_details() {
+    for (int i = 0; i < kBoardSlots; ++i) set_save_monster(i, 0);
+}
+
+void GameManager::save_warrior_details() {
+    for (int i = 0; i < kBoardSlots; ++i) set_save_warrior(i, 0);
+}
+
+int GameManager::StartFightTimes() { return PrefManager::GetInt(PrefManager::KEY_START_FIGHT_TIMES, 0); }
+void GameManager::StartFightTimes(int value) { PrefManager::SetInt(PrefManager::KEY_START_FIGHT_TIMES, value); }
+int GameManager::PlayedLevelOneTimesCount() { return PrefManager::GetInt(PrefManager::KEY_PLAYED_LEVEL_1_TIMES_COUNT, 0); }
+void GameManager::PlayedLevelOneTimesCount(int value) {
+    PrefManager::SetInt(PrefManager::KEY_PLAYED_LEVEL_1_TIMES_COUNT, value);
+}
+bool GameManager::HasMoved() { return PrefManager::GetBool(PrefManager::KEY_HAS_MOVED, false); }
+void GameManager::HasMoved(bool value) { PrefManager::SetBool(PrefManager::KEY_HAS_MOVED, value); }
+bool GameManager::HasMerged() { return PrefManager::GetBool(PrefManager::KEY_HAS_MERGED, false); }
+void GameManager::HasMerged(bool value) { PrefManager::SetBool(PrefManager::KEY_HAS_MERGED, value); }
+bool GameManager::HasBoughtWarrior() { return PrefManager::GetBool(PrefManager::KEY_HAS_BOUGHT_WARRIOR, false); }
+void GameManager::HasBoughtWarrior(bool value) { PrefManager::SetBool(PrefManager::KEY_HAS_BOUGHT_WARRIOR, value); }
+bool GameManager::HasBoughtMonster() { return PrefManager::GetBool(PrefManager::KEY_HAS_BOUGHT_MONSTER, false); }
+void GameManager::HasBoughtMonster(bool value) { PrefManager::SetBool(PrefManager::KEY_HAS_BOUGHT_MONSTER, value); }
+
+bool GameManager::IsFirstMerged() {
+    const int monsters = get_count_active_monster();
+    const int warriors = get_count_active_warrior();
+    return (monsters == 2 && warriors == 1) || (monsters == 1 && warriors == 2);
+}
+
+bool GameManager::HasDoneTutorial() {
+    if (GetLevel() > 1) return true;
+    return HasBoughtMonster() && HasBoughtWarrior() && HasMoved() && HasMerged() && PlayedLevelOneTimesCount() > 1;
+}
+
+void GameManager::OnStartFirstTime() {
+    if (PrefManager::HasKey("firsttime_genaral")) return;
+    PrefManager::SetInt("level_general", 0);
+    PrefManager::SetInt("firsttime_genaral", 0);
+    PrefManager::SetInt("coin", 10);
+    PrefManager::SetInt("count_warrior", 1);
+    PrefManager::SetInt("count_monster", 1);
+    PrefManager::SetInt("coin_warrior", 4);
+    PrefManager::SetInt("coin_monster", 4);
+    PrefManager::SetInt("sound", 1);
+    PrefManager::SetInt("vibration", 0);
+    save_monster_details();
+    save_warrior_details();
+    set_save_monster(12, 1);  // a new player starts with one level-1 monster in the middle of the front row
+}
+
+void GameManager::ResetAll() {
+    PrefManager::DeleteKey("firsttime_genaral");
+    auto& engine = engine::Engine::current();
+    engine.load_scene_async(engine.active_scene().build_index());
+}
+
+void GameManager::RegisterRunGate(Utility::GameMode mode, engine::Behaviour* controller) {
+    (mode == Utility::GameMode::Main ? mainRunGate : challengeRunGate) = controller;
+}
+
+RunGate* GameManager::run_gate() {
+    engine::Behaviour* controller =
+        (Utility::CurGameMode == Utility::GameMode::Main ? mainRunGate : challengeRunGate).get();
+    return dynamic_cast<RunGate*>(controller);
+}
+
+bool GameManager::CanRunGame() {
+    const RunGate* gate = run_gate();
+    return gate && gate->IsGameRunning();
+}
+
+void GameManager::SetRunGameStatus(bool status) {
+    if (RunGate* gate = run_gate()) gate->SetGameRunning(status);
+}
