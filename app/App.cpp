@@ -6,11 +6,15 @@
 #include <iostream>
 
 #include "app/Console.h"
+#include "app/commands/StartupCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/settings/ProfileFolder.h"
 #include "engine/settings/SettingsError.h"
 #include "engine/settings/SqliteSettingsStore.h"
+#include "game/core/GameFiles.h"
 #include "game/scenes/GameScenes.h"
+#include "game/telemetry/AnalyticsCatalogue.h"
+#include "services/analytics/AnalyticsService.h"
 
 namespace {
 
@@ -35,12 +39,19 @@ int run_app(const AppOptions& options) {
         return 2;
     }
 
-    engine::Engine engine(std::move(store));
-    register_game_scenes(engine);
-    engine.load_scene_now(0);
+    GameFiles::profile_folder = folder;
+    services::analytics().configure(folder);
+#ifdef MERGEFRONT_CHECK_EVENTS
+    AnalyticsCatalogue::install_event_checker();
+#endif
 
+    engine::Engine engine(std::move(store));
+    engine.clock().set_simulated(options.headless);
+    register_game_scenes(engine);
     const auto step = [&engine] { engine.step(); };
     Console console(engine, step);
+    add_startup_commands(console);
+    engine.load_scene_now(0);
 
     if (options.script) {
         std::ifstream in(*options.script);

@@ -17,9 +17,30 @@ double WallClock::system_local_seconds() {
     return whole + frac;
 }
 
-double WallClock::now_local_seconds() const { return system_local_seconds() + offset_.value_or(0.0); }
+void WallClock::set_simulated(bool simulated) {
+    if (simulated && !simulated_) {
+        simulated_base_ = now_local_seconds();
+        simulated_elapsed_ = 0.0;
+    }
+    simulated_ = simulated;
+}
 
-void WallClock::set_local_seconds(double local_seconds) { offset_ = local_seconds - system_local_seconds(); }
+void WallClock::advance(double real_seconds) {
+    if (simulated_) simulated_elapsed_ += real_seconds;
+}
+
+double WallClock::now_local_seconds() const {
+    if (simulated_) return simulated_base_ + simulated_elapsed_;
+    return system_local_seconds() + offset_.value_or(0.0);
+}
+
+void WallClock::set_local_seconds(double local_seconds) {
+    if (simulated_) {
+        simulated_base_ = local_seconds;
+        simulated_elapsed_ = 0.0;
+    } else
+        offset_ = local_seconds - system_local_seconds();
+}
 
 bool WallClock::set_local(std::string_view iso_local) {
     const auto seconds = parse_iso_local(iso_local);
@@ -28,7 +49,10 @@ bool WallClock::set_local(std::string_view iso_local) {
     return true;
 }
 
-void WallClock::reset() { offset_.reset(); }
+void WallClock::reset() {
+    offset_.reset();
+    if (simulated_) set_local_seconds(system_local_seconds());
+}
 
 std::string WallClock::now_iso() const { return format_iso(now_local_seconds()); }
 

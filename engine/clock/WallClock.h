@@ -7,9 +7,15 @@
 namespace engine {
 
 // The device's local date and time. Tests and the console can set it; it then
-// runs on from the set moment with the real clock.
+// runs on from the set moment. Headless runs simulate it: it moves with the frames'
+// real-time steps, so seven simulated seconds read as seven seconds on the clock.
 class WallClock {
 public:
+    void set_simulated(bool simulated);
+    bool simulated() const { return simulated_; }
+    // Called once a frame by the frame loop; moves a simulated clock.
+    void advance(double real_seconds);
+
     // Seconds since 1970-01-01 00:00:00 of the local clock (no time-zone correction).
     double now_local_seconds() const;
     // Sets the local time from "YYYY-MM-DDTHH:MM:SS"; false when the text is malformed.
@@ -25,6 +31,9 @@ public:
 private:
     static double system_local_seconds();
     std::optional<double> offset_;  // set time minus system time, in seconds
+    bool simulated_ = false;
+    double simulated_base_ = 0.0;     // kept apart from the small steps so they add up exactly
+    double simulated_elapsed_ = 0.0;
 };
 
 }  // namespace engine

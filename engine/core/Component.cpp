@@ -31,7 +31,8 @@ void Behaviour::set_enabled(bool enabled) {
 }
 
 bool Behaviour::is_active_and_enabled() const {
-    return enabled_ && awoken_ && !is_destroying() && game_object().active_in_hierarchy();
+    return enabled_ && awoken_ && !is_destroying() && !game_object().is_destroying() &&
+           game_object().active_in_hierarchy();
 }
 
 RoutineId Behaviour::start_routine(Routine routine) {

@@ -162,6 +162,7 @@ void Engine::wake(Behaviour& b) {
 void Engine::step(double game_seconds, double real_seconds) {
     in_frame_ = true;
     time_.advance(game_seconds, real_seconds);
+    clock_.advance(real_seconds);
     settings_->begin_frame();
     dispatcher_.run_pending();
     input_.begin_frame();

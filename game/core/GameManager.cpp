@@ -7,6 +7,7 @@
 #include "game/challenge/ChallengeModeController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/PrefManager.h"
+#include "game/core/Toast.h"
 
 namespace {
 constexpr int kBoardSlots = 15;
@@ -29,6 +30,26 @@ void GameManager::Awake() {
         engine::Engine::current().dont_destroy_on_load(game_object());
     }
     OnStartFirstTime();
+}
+
+// The phone's back key; on the desktop Escape stands for it, so it is handled everywhere.
+void GameManager::Update() {
+    if (engine::input().back_released()) OnBackPressed();
+}
+
+void GameManager::OnBackPressed() {
+    const int count = pressedBackCount;
+    pressedBackCount = count + 1;
+    const float now = static_cast<float>(engine::time().realtime_since_startup());
+    if (count != 0) {
+        if (now - pressedBackTime <= pressedBackThreshsold) {
+            engine::Engine::current().quit();
+            return;
+        }
+        pressedBackCount = 1;
+    }
+    pressedBackTime = now;
+    if (Toast::instance) Toast::instance->ShowMessage("Press back again to exit", 1.5f);
 }
 
 void GameManager::OnDestroy() {

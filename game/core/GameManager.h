@@ -14,6 +14,8 @@ public:
     static constexpr float pressedBackThreshsold = 5.0f;
 
     void Awake() override;
+    // The back key: a second press within 5 s of the last toast quits.
+    void Update() override;
     void OnDestroy() override;
 
     int getcoin();
@@ -74,6 +76,7 @@ public:
 
 private:
     static RunGate* run_gate();
+    void OnBackPressed();
     static inline engine::Handle<engine::Behaviour> mainRunGate;
     static inline engine::Handle<engine::Behaviour> challengeRunGate;
 };

@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Engine.h"
+#include "game/core/GameFiles.h"
+
 namespace {
 services::LoadingTimeMetadata inter_level_metadata() {
     services::LoadingTimeMetadata metadata;
@@ -9,6 +12,16 @@ services::LoadingTimeMetadata inter_level_metadata() {
     return metadata;  // source, compression, connectivity, speed and latency all 0: not given
 }
 }  // namespace
+
+void GamePerformance::Awake() {
+    if (GamePerformance* existing = Instance(); existing && existing != this) {
+        game_object().destroy();
+        return;
+    }
+    Singleton::Awake();
+    engine::Engine::current().dont_destroy_on_load(game_object());
+    tuner.configure(GameFiles::profile_folder);
+}
 
 void GamePerformance::Start() { start_routine(start_library()); }
 

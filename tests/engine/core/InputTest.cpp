@@ -60,3 +60,13 @@ TEST(WallClock, SetTimeRunsOnAndMalformedTextIsRejected) {
     for (const char* bad : {"2026-02-30T10:00:00", "2026-12-23 10:00:00", "yesterday", "2026-12-23T24:00:00", ""})
         EXPECT_FALSE(clock.set_local(bad)) << bad;
 }
+
+TEST(WallClock, SimulatedClockMovesOnlyWithTheFrames) {
+    engine::WallClock clock;
+    clock.set_simulated(true);
+    ASSERT_TRUE(clock.set_local("2026-12-23T10:00:00"));
+    const double start = clock.now_local_seconds();
+    EXPECT_EQ(clock.now_local_seconds(), start);
+    for (int i = 0; i < 420; ++i) clock.advance(1.0 / 60.0);
+    EXPECT_NEAR(clock.now_local_seconds() - start, 7.0, 1e-9);
+}

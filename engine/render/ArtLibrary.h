@@ -1,0 +1,24 @@
+#pragma once
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Painter.h"
+#include "engine/render/VisualSight.h"
+
+namespace engine {
+
+// The game's drawings, looked up by a visual's kind and by icon name. The renderer
+// owns the painter and the order; the library only draws.
+class ArtLibrary {
+public:
+    virtual ~ArtLibrary() = default;
+    // Lying flat on the ground (drawn before anything upright, whatever the distance).
+    virtual bool is_flat(const Visual& visual) const = 0;
+    // False when the kind is unknown; the renderer then draws a plain marker.
+    virtual bool draw_visual(const VisualSight& sight, Painter& painter) = 0;
+    // False when the icon is unknown.
+    virtual bool draw_icon(std::string_view name, const PaintRect& box, const glm::vec4& tint, Painter& painter) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// A point of a filled triangle, in canvas pixels (origin top left), with its colour.
+struct PaintVertex {
+    glm::vec2 position;
+    glm::vec4 color;
+};
+
+struct PaintRect {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+    glm::vec2 size() const { return max - min; }
+    glm::vec2 center() const { return (min + max) * 0.5f; }
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    float size = 32.0f;  // line height in canvas pixels
+    glm::vec4 color{1.0f};
+    bool bold = false;
+};
+
+// The few things every drawing in the game is made of: coloured triangles, a line
+// of text, and a clip rectangle. The SDL back end batches them; art is written
+// against this only, so it never sees the platform.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    // Fills triangles given as consecutive triples of vertices.
+    virtual void triangles(std::span<const PaintVertex> vertices) = 0;
+    // One line of text; `anchor` is the top of the line box at its left, centre or right.
+    virtual void text(std::string_view utf8, glm::vec2 anchor, const TextStyle& style, TextAlign align) = 0;
+    // Width and line height of one line of text.
+    virtual glm::vec2 measure_text(std::string_view utf8, const TextStyle& style) = 0;
+    // Clips everything drawn until the matching pop; nested clips intersect.
+    virtual void push_clip(const PaintRect& rect) = 0;
+    virtual void pop_clip() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/sdl/SdlOffscreen.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/sdl/SdlPainter.h"
+#include "engine/sdl/SdlScreenshot.h"
+#include "engine/sdl/SdlTextCache.h"
+
+namespace engine::sdl {
+
+SdlOffscreen::SdlOffscreen(glm::ivec2 size) : size_(size) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        spdlog::error("offscreen picture {}x{}: {}", size.x, size.y, SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) spdlog::error("offscreen picture {}x{}: no software renderer: {}", size.x, size.y, SDL_GetError());
+}
+
+SdlOffscreen::~SdlOffscreen() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool SdlOffscreen::save_png(const std::string& path) const { return SdlScreenshot::save(renderer_, path); }
+
+bool SdlOffscreen::paint_to_png(glm::ivec2 size, const glm::vec4& background,
+                                const std::function<void(Painter&)>& draw, const std::string& path) {
+    SdlOffscreen picture(size);
+    if (!picture.ok()) return false;
+    SdlTextCache text(picture.renderer());
+    SdlPainter painter(picture.renderer(), text);
+    SDL_SetRenderDrawColor(picture.renderer(), static_cast<Uint8>(background.r * 255), static_cast<Uint8>(background.g * 255),
+                           static_cast<Uint8>(background.b * 255), 255);
+    SDL_RenderClear(picture.renderer());
+    painter.begin(Letterbox(glm::vec2(size), glm::vec2(size)));
+    draw(painter);
+    painter.flush();
+    return picture.save_png(path);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,36 @@
+#include "engine/sdl/SdlScreenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+namespace engine::sdl {
+
+bool SdlScreenshot::save(SDL_Renderer* renderer, const std::string& path) {
+    int w = 0, h = 0;
+    if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        spdlog::error("screenshot {}: no frame to save", path);
+        return false;
+    }
+    SDL_RenderFlush(renderer);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!shot) {
+        spdlog::error("screenshot {}: {}", path, SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0;
+    if (!ok) spdlog::error("screenshot {}: cannot read the frame: {}", path, SDL_GetError());
+    if (ok) {
+        // The frame is opaque; keep the file so whatever the renderer left in alpha.
+        SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+        auto* px = static_cast<Uint8*>(shot->pixels);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) px[y * shot->pitch + x * 4 + 3] = 255;
+        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        if (!ok) spdlog::error("screenshot {}: cannot write the file: {}", path, IMG_GetError());
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine::sdl

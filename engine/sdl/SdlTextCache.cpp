@@ -1,0 +1,102 @@
+#include "engine/sdl/SdlTextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// DejaVu Sans's line height is about 1.164 em.
+constexpr float kLineHeightPerPoint = 1.164f;
+// A line not drawn for this many frames is let go (about two seconds).
+constexpr std::uint64_t kKeepFrames = 120;
+constexpr std::size_t kMaxLines = 2048;
+
+}  // namespace
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    // SDL_ttf counts its starts and stops, so every cache may start and stop it.
+    if (TTF_Init() != 0) {
+        spdlog::error("text: SDL_ttf failed to start: {}", TTF_GetError());
+        return;
+    }
+    ttf_started_ = true;
+    fonts_ok_ = font(24, false) != nullptr && font(24, true) != nullptr;
+}
+
+SdlTextCache::~SdlTextCache() {
+    for (auto& [key, entry] : lines_) SDL_DestroyTexture(entry.line.texture);
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (ttf_started_) TTF_Quit();
+}
+
+int SdlTextCache::point_size_for(float pixel_size) {
+    return std::clamp(static_cast<int>(std::lround(pixel_size / kLineHeightPerPoint)), 1, 512);
+}
+
+TTF_Font* SdlTextCache::font(int point_size, bool bold) {
+    const auto key = std::make_pair(point_size, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(bold ? kBoldFont : kRegularFont, point_size);
+    if (!f) spdlog::error("text: cannot open font {}: {}", bold ? kBoldFont : kRegularFont, TTF_GetError());
+    fonts_[key] = f;
+    return f;
+}
+
+glm::vec2 SdlTextCache::measure(std::string_view utf8, float pixel_size, bool bold) {
+    if (!fonts_ok_) return {0.55f * pixel_size * static_cast<float>(utf8.size()), pixel_size};  // still lays out
+    const int points = point_size_for(pixel_size);
+    TTF_Font* f = font(points, bold);
+    if (!f) return {0.0f, pixel_size};
+    const float ratio = pixel_size / (points * kLineHeightPerPoint);  // rounding of the point size
+    int w = 0, h = 0;
+    const std::string text(utf8);
+    if (!text.empty()) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+    return {static_cast<float>(w) * ratio, pixel_size};
+}
+
+const SdlTextCache::Line* SdlTextCache::line(std::string_view utf8, float pixel_size, bool bold) {
+    if (!fonts_ok_ || !renderer_ || utf8.empty()) return nullptr;
+    const int points = point_size_for(pixel_size);
+    auto key = std::make_tuple(points, bold, std::string(utf8));
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        TTF_Font* f = font(points, bold);
+        if (!f) return nullptr;
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(f, std::get<2>(key).c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surface) return nullptr;
+        Entry entry;
+        entry.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.line.width = surface->w;
+        entry.line.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (!entry.line.texture) return nullptr;
+        SDL_SetTextureBlendMode(entry.line.texture, SDL_BLENDMODE_BLEND);
+        if (lines_.size() >= kMaxLines) end_frame();
+        it = lines_.emplace(std::move(key), entry).first;
+    }
+    it->second.last_used = frame_;
+    return &it->second.line;
+}
+
+void SdlTextCache::end_frame() {
+    ++frame_;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.last_used > kKeepFrames || lines_.size() > kMaxLines) {
+            SDL_DestroyTexture(it->second.line.texture);
+            it = lines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include <glm/glm.hpp>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::sdl {
+
+// DejaVu Sans (regular and bold) at any pixel height, and a cache of rendered lines:
+// counters and captions repeat frame after frame, so each distinct line is rasterised
+// once and reused until it has gone unused for a while.
+class SdlTextCache {
+public:
+    struct Line {
+        SDL_Texture* texture = nullptr;  // white; tinted when drawn
+        int width = 0, height = 0;
+    };
+
+    // `renderer` may be null for measuring only.
+    explicit SdlTextCache(SDL_Renderer* renderer);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    bool has_fonts() const { return fonts_ok_; }
+    // Width and line height in pixels of one line at a line height of `pixel_size`.
+    glm::vec2 measure(std::string_view utf8, float pixel_size, bool bold);
+    // The rendered line, or null when it cannot be drawn (no font, empty text).
+    const Line* line(std::string_view utf8, float pixel_size, bool bold);
+    // Called once a frame: drops lines not drawn for a while.
+    void end_frame();
+    std::size_t cached_lines() const { return lines_.size(); }
+
+private:
+    TTF_Font* font(int point_size, bool bold);
+    static int point_size_for(float pixel_size);
+
+    SDL_Renderer* renderer_;
+    bool ttf_started_ = false;
+    bool fonts_ok_ = false;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct Entry {
+        Line line;
+        std::uint64_t last_used = 0;
+    };
+    std::map<std::tuple<int, bool, std::string>, Entry, std::less<>> lines_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

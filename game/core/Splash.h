@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
+
+// The start screen: fills its bar for seven seconds whatever else is loading, then
+// loads the main scene (on a later launch through the ads facade's hand-over).
+class Splash : public engine::Behaviour {
+public:
+    static constexpr float TIME_TO_LOAD = 7.0f;
+    // The ads facade's hand-over: runs the completion now or on a later frame. Until the
+    // facade is wired in, the completion runs at once.
+    static inline std::function<void(std::function<void()>)> ShowOpenAds;
+
+    engine::Handle<engine::Image> imgProgress;
+
+    void Awake() override;
+    void Start() override;
+
+    static bool IsFirstTime();
+    static void IsFirstTime(bool value);
+    void LoadGame();
+
+private:
+    engine::Routine fill_bar();
+};

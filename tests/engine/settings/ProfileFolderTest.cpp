@@ -1,0 +1,51 @@
+#include "engine/settings/ProfileFolder.h"
+#include "engine/settings/SettingsError.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace engine {
+namespace {
+
+struct FolderCase {
+    const char* name;
+    std::optional<std::string> cli;
+    std::map<std::string, std::string> environment;
+    const char* expected;
+};
+
+EnvironmentReader reader_of(const std::map<std::string, std::string>& environment) {
+    return [&environment](const char* name) -> const char* {
+        const auto found = environment.find(name);
+        return found != environment.end() ? found->second.c_str() : nullptr;
+    };
+}
+
+class ProfileFolderTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(ProfileFolderTest, ResolvesInOrderOfPrecedence) {
+    const FolderCase& c = GetParam();
+    EXPECT_EQ(resolve_profile_folder(c.cli, reader_of(c.environment)), std::filesystem::path(c.expected));
+}
+
+const std::map<std::string, std::string> kBoth{{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/ann"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    ProfileFolder, ProfileFolderTest,
+    ::testing::Values(FolderCase{"CommandLineWins", "/tmp/p1", kBoth, "/tmp/p1"},
+                      FolderCase{"RelativeCommandLineKept", "profiles/a", kBoth, "profiles/a"},
+                      FolderCase{"EmptyCommandLineIgnored", "", kBoth, "/data/mergefront"},
+                      FolderCase{"XdgDataHome", std::nullopt, kBoth, "/data/mergefront"},
+                      FolderCase{"EmptyXdgCountsAsUnset", std::nullopt, {{"XDG_DATA_HOME", ""}, {"HOME", "/home/ann"}},
+                                 "/home/ann/.local/share/mergefront"},
+                      FolderCase{"HomeOnly", std::nullopt, {{"HOME", "/home/ann"}}, "/home/ann/.local/share/mergefront"}),
+    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+TEST(ProfileFolder, NoFolderKnownIsReported) {
+    const std::map<std::string, std::string> empty_home{{"HOME", ""}};
+    EXPECT_THROW(resolve_profile_folder(std::nullopt, reader_of(empty_home)), SettingsError);
+}
+
+}  // namespace
+}  // namespace engine
