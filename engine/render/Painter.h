@@ -22,7 +22,7 @@ struct PaintRect {
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
-    float size = 32.0f;  // line height in canvas pixels
+    float size = 32.0f;  // em size in canvas pixels (a line is about 1.16 of it tall)
     glm::vec4 color{1.0f};
     bool bold = false;
 };

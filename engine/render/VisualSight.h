@@ -1,5 +1,7 @@
 #pragma once
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -28,6 +30,9 @@ struct VisualSight {
     // Canvas position (x, y) and depth (z) of a point given relative to the object's
     // position in world axes, turned with the object (a cell's corners, a bow's tip).
     glm::vec3 project(const glm::vec3& offset) const;
+    // The outline of a flat shape given by offsets as above, cut where it passes behind
+    // the camera (a ground that runs under the player), in canvas pixels.
+    std::vector<glm::vec2> project_polygon(std::span<const glm::vec3> offsets) const;
 };
 
 }  // namespace engine

@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-// DejaVu Sans's line height is about 1.164 em.
-constexpr float kLineHeightPerPoint = 1.164f;
+// DejaVu Sans's line is about 1.164 em tall.
+constexpr float kLineHeightPerEm = 1.164f;
 // A line not drawn for this many frames is let go (about two seconds).
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::size_t kMaxLines = 2048;
@@ -39,7 +39,7 @@ SdlTextCache::~SdlTextCache() {
 }
 
 int SdlTextCache::point_size_for(float pixel_size) {
-    return std::clamp(static_cast<int>(std::lround(pixel_size / kLineHeightPerPoint)), 1, 512);
+    return std::clamp(static_cast<int>(std::lround(pixel_size)), 1, 512);
 }
 
 TTF_Font* SdlTextCache::font(int point_size, bool bold) {
@@ -52,15 +52,16 @@ TTF_Font* SdlTextCache::font(int point_size, bool bold) {
 }
 
 glm::vec2 SdlTextCache::measure(std::string_view utf8, float pixel_size, bool bold) {
-    if (!fonts_ok_) return {0.55f * pixel_size * static_cast<float>(utf8.size()), pixel_size};  // still lays out
+    const float line_height = pixel_size * kLineHeightPerEm;
+    if (!fonts_ok_) return {0.55f * pixel_size * static_cast<float>(utf8.size()), line_height};  // still lays out
     const int points = point_size_for(pixel_size);
     TTF_Font* f = font(points, bold);
-    if (!f) return {0.0f, pixel_size};
-    const float ratio = pixel_size / (points * kLineHeightPerPoint);  // rounding of the point size
+    if (!f) return {0.0f, line_height};
+    const float ratio = pixel_size / static_cast<float>(points);  // the point size is rounded
     int w = 0, h = 0;
     const std::string text(utf8);
     if (!text.empty()) TTF_SizeUTF8(f, text.c_str(), &w, &h);
-    return {static_cast<float>(w) * ratio, pixel_size};
+    return {static_cast<float>(w) * ratio, line_height};
 }
 
 const SdlTextCache::Line* SdlTextCache::line(std::string_view utf8, float pixel_size, bool bold) {

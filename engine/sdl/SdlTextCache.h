@@ -13,7 +13,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl {
 
-// DejaVu Sans (regular and bold) at any pixel height, and a cache of rendered lines:
+// DejaVu Sans (regular and bold) at any pixel size, and a cache of rendered lines:
 // counters and captions repeat frame after frame, so each distinct line is rasterised
 // once and reused until it has gone unused for a while.
 class SdlTextCache {
@@ -30,7 +30,7 @@ public:
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
     bool has_fonts() const { return fonts_ok_; }
-    // Width and line height in pixels of one line at a line height of `pixel_size`.
+    // Width and line height in pixels of one line at an em size of `pixel_size`.
     glm::vec2 measure(std::string_view utf8, float pixel_size, bool bold);
     // The rendered line, or null when it cannot be drawn (no font, empty text).
     const Line* line(std::string_view utf8, float pixel_size, bool bold);

@@ -193,7 +193,7 @@ bool Tween::advance(float dt) {
         delay_elapsed_ = delay_;
     }
     elapsed_ += step;
-    if (elapsed_ + kTimeEpsilon >= play_time()) {
+    if (elapsed_ >= play_time() + 1e-4) {
         finish();
         return false;
     }

@@ -159,10 +159,10 @@ void dot_eye(const Pen& pen, vec2 at, vec2 radii, const Motion& m, const Inks& i
 void badge(const Pen& pen, vec2 at, int level, const vec4& ring, const Inks& ink) {
     pen.ellipse_outlined(at, vec2(10.5f), ink(rgb(0x242B3A)), ink(ring), 2.4f);
     engine::TextStyle style;
-    style.size = 14.0f;
+    style.size = 12.5f;
     style.bold = true;
     style.color = ink(kWhite);
-    pen.text(std::to_string(level), at - vec2(0.0f, 7.4f), style, engine::TextAlign::Center);
+    pen.text(std::to_string(level), at - vec2(0.0f, style.size * 0.6f), style, engine::TextAlign::Center);
 }
 
 // ------------------------------------------------------------------ monsters

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/ArtLibrary.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/WorldDrawer.h"
+
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+class SdlPainter;
+class SdlTextCache;
+class SdlTextMeasurer;
+
+// The game's renderer on SDL: the world through Camera::main(), then the screen
+// canvases by sort order, on a 1080 x 1920 canvas letterboxed into whatever the
+// output is. While it exists its fonts measure the UI's text.
+class SdlRenderer final : public RenderBackend {
+public:
+    // Draws on `renderer`, which its owner (SdlPlatform, SdlOffscreen) keeps alive longer.
+    // `presents`: show each frame (a window); an offscreen picture keeps it as it is.
+    SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<ArtLibrary> art, bool presents);
+    ~SdlRenderer() override;
+
+    void render(Engine& engine) override;
+    bool save_screenshot(const std::string& path) override;
+
+    // A minimised window draws nothing.
+    void set_suspended(bool suspended) { suspended_ = suspended; }
+    int world_items_drawn() const { return world_.drawn(); }
+
+private:
+    void draw_frame(Engine& engine);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<ArtLibrary> art_;
+    bool presents_;
+    bool suspended_ = false;
+    std::unique_ptr<SdlTextCache> text_;
+    std::unique_ptr<SdlTextMeasurer> measurer_;
+    std::unique_ptr<SdlPainter> painter_;
+    CanvasDrawer canvases_;
+    WorldDrawer world_;
+    Engine* last_engine_ = nullptr;
+};
+
+}  // namespace engine::sdl

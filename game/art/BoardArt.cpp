@@ -1,0 +1,105 @@
+#include "game/art/BoardArt.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/Pen.h"
+#include "engine/render/Visual.h"
+#include "engine/world/Camera.h"
+
+using engine::mix_color;
+using engine::Pen;
+using engine::rgb;
+using engine::shade;
+using glm::vec2;
+using glm::vec3;
+using glm::vec4;
+
+namespace {
+
+// A rectangle lying on the ground around the object, from (x0, z0) to (x1, z1) in its axes.
+std::vector<vec2> ground_rect(const engine::VisualSight& sight, float x0, float z0, float x1, float z1) {
+    const std::array<vec3, 4> corners = {vec3(x0, 0.0f, z0), vec3(x1, 0.0f, z0), vec3(x1, 0.0f, z1), vec3(x0, 0.0f, z1)};
+    return sight.project_polygon(corners);
+}
+
+// A tinted visual keeps the drawing's own colours when its tint is plain white.
+vec4 tinted(const vec4& base, const vec4& tint) {
+    return glm::vec3(tint) == glm::vec3(1.0f) ? vec4(glm::vec3(base), base.a * tint.a) : base * tint;
+}
+
+}  // namespace
+
+void BoardArt::ground(const engine::VisualSight& sight, engine::Painter& painter) {
+    const Pen pen(painter);
+    const vec3 half = sight.world_size * 0.5f;
+    // Mown stripes across the field; flat colours keep the software renderer on its fast path.
+    constexpr int kStripes = 14;
+    const vec4 light = tinted(rgb(0x8CCB5E), sight.visual.color), dark = tinted(rgb(0x7DBE52), sight.visual.color);
+    for (int i = 0; i < kStripes; ++i) {
+        const float z0 = -half.z + sight.world_size.z * i / kStripes;
+        const float z1 = -half.z + sight.world_size.z * (i + 1) / kStripes;
+        const auto band = ground_rect(sight, -half.x, z0, half.x, z1);
+        pen.polygon(band, i % 2 == 0 ? light : dark);
+    }
+}
+
+void BoardArt::cell(const engine::VisualSight& sight, engine::Painter& painter) {
+    const Pen pen(painter);
+    const vec3 half = sight.world_size * 0.5f;
+    const bool lit = sight.visual.highlighted;
+    const vec4 stone = tinted(lit ? rgb(0xFFF2B3) : rgb(0xE9DDB8), sight.visual.color);
+    const vec4 rim = lit ? rgb(0xFFC933) : rgb(0xA88E5C);
+    // Raised tile: a darker side below the top face, then the face with its rim.
+    const auto side = ground_rect(sight, -half.x * 0.94f, -half.z * 0.94f - 0.06f, half.x * 0.94f, half.z * 0.94f - 0.06f);
+    pen.polygon(side, engine::with_alpha(shade(rim, 0.7f), 0.55f));
+    const auto outer = ground_rect(sight, -half.x * 0.94f, -half.z * 0.94f, half.x * 0.94f, half.z * 0.94f);
+    pen.polygon(outer, rim);
+    const float inset = lit ? 0.84f : 0.88f;
+    const auto face = ground_rect(sight, -half.x * inset, -half.z * inset, half.x * inset, half.z * inset);
+    pen.polygon(face, stone);
+    const auto shine = ground_rect(sight, -half.x * inset, half.z * inset * 0.55f, half.x * inset, half.z * inset);
+    pen.polygon(shine, mix_color(stone, rgb(0xFFFFFF), 0.35f));
+    if (lit) {
+        // A pulsing glow says "drop here".
+        const float pulse = 0.5f + 0.5f * static_cast<float>(std::sin(sight.time * 6.0));
+        const auto glow = ground_rect(sight, -half.x * 1.04f, -half.z * 1.04f, half.x * 1.04f, half.z * 1.04f);
+        pen.polyline(glow, 4.0f + 3.0f * pulse, engine::with_alpha(rgb(0xFFE066), 0.5f + 0.4f * pulse), true);
+    }
+}
+
+void BoardArt::enemy_zone(const engine::VisualSight& sight, engine::Painter& painter) {
+    const Pen pen(painter);
+    const vec3 half = sight.world_size * 0.5f;
+    const vec4 tint = glm::vec3(sight.visual.color) == glm::vec3(1.0f) ? rgb(0xC0392B) : sight.visual.color;
+    pen.polygon(ground_rect(sight, -half.x, -half.z, half.x, half.z), engine::with_alpha(tint, 0.16f));
+    pen.polyline(ground_rect(sight, -half.x, -half.z, half.x, half.z), 4.0f, engine::with_alpha(tint, 0.55f), true);
+}
+
+void BoardArt::arrow(const engine::VisualSight& sight, engine::Painter& painter) {
+    const Pen pen(painter);
+    const float length = std::max({sight.world_size.x, sight.world_size.y, sight.world_size.z});
+    const vec3 tail3 = sight.project({0.0f, 0.0f, -length * 0.5f});
+    const vec3 head3 = sight.project({0.0f, 0.0f, length * 0.5f});
+    if (tail3.z <= sight.camera.near_clip || head3.z <= sight.camera.near_clip) return;
+    const vec2 tail(tail3), head(head3);
+    const vec2 along = head - tail;
+    const float len = glm::length(along);
+    if (len < 1.0f) {  // flying straight at the camera: a dot
+        pen.ellipse_outlined(head, vec2(4.0f), rgb(0xB0BEC5), rgb(0x1E1A24), 2.0f);
+        return;
+    }
+    const vec2 d = along / len, n(-d.y, d.x);
+    const float w = std::clamp(sight.pixels_per_unit * length * 0.05f, 2.0f, 7.0f);
+    const vec4 ink = rgb(0x1E1A24);
+    pen.line(tail, head - d * w * 2.0f, w + 3.0f, ink);
+    pen.line(tail, head - d * w * 2.0f, w, rgb(0xB27A45));
+    // Head and fletching.
+    pen.triangle(head + d * w * 1.2f, head - d * w * 3.0f + n * w * 2.0f, head - d * w * 3.0f - n * w * 2.0f, ink);
+    pen.triangle(head, head - d * w * 2.4f + n * w * 1.3f, head - d * w * 2.4f - n * w * 1.3f, rgb(0xCFD8DC));
+    for (float side : {1.0f, -1.0f}) {
+        pen.triangle(tail + d * w * 3.0f, tail + n * side * w * 2.2f, tail + d * w * 0.5f, ink);
+        pen.triangle(tail + d * w * 2.6f, tail + n * side * w * 1.6f + d * w * 0.3f, tail + d * w * 0.9f, rgb(0xE53935));
+    }
+}
