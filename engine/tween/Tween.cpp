@@ -193,7 +193,7 @@ bool Tween::advance(float dt) {
         delay_elapsed_ = delay_;
     }
     elapsed_ += step;
-    if (elapsed_ >= play_time() + 1e-4) {
+    if (elapsed_ + kTimeEpsilon >= play_time()) {
         finish();
         return false;
     }
@@ -277,7 +277,7 @@ void Sequence::apply(float t, int) {
     play_to(t * duration_, backward(loop_));
 }
 
-void Sequence::play_to(float time, bool backward) {
+void Sequence::play_to(float time, bool going_back) {
     const auto epsilon = static_cast<float>(kTimeEpsilon);
     // By index and with copies: a callback may append steps to this very sequence.
     for (std::size_t i = 0; i < steps_.size(); ++i) {
@@ -286,17 +286,17 @@ void Sequence::play_to(float time, bool backward) {
         std::shared_ptr<Tween> child = steps_[i].tween;
         if (!child) {
             // Callbacks are events of the forward play; a yoyo's way back only unwinds the tweens.
-            if (backward || local < -epsilon) continue;
+            if (going_back || local < -epsilon) continue;
             steps_[i].done = true;
             if (auto action = steps_[i].callback) action();
             continue;
         }
         const auto total = static_cast<float>(child->total_time());
-        if (backward ? local > total + epsilon : local < -epsilon) continue;
-        const bool passed = backward ? local <= epsilon : local >= total - epsilon;
+        if (going_back ? local > total + epsilon : local < -epsilon) continue;
+        const bool passed = going_back ? local <= epsilon : local >= total - epsilon;
         steps_[i].done = passed;
-        child->seek(passed ? (backward ? 0.0 : total) : local);
-        if (passed && !backward && child->alive_)
+        child->seek(passed ? (going_back ? 0.0 : total) : local);
+        if (passed && !going_back && child->alive_)
             if (auto action = child->on_complete_) action();
     }
 }

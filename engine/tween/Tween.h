@@ -128,7 +128,7 @@ private:
     bool backward(int loop) const;
     void start_loop(int loop);
     // Moves the play head to `time`, showing the children and running the callbacks it passes.
-    void play_to(float time, bool backward);
+    void play_to(float time, bool going_back);
 
     std::vector<Step> steps_;
     float cursor_ = 0.0f;      // where the next appended step starts
@@ -139,6 +139,7 @@ private:
 // Owns and advances every tween once a frame, after the update.
 class TweenManager {
 public:
+    // The reference is for configuring: it dangles once the tween has ended, so watch it through weak().
     Tween& add(std::shared_ptr<Tween> tween);
     std::shared_ptr<Tween> release(Tween& tween);  // hands a tween over to a sequence
     void update(float dt, float unscaled_dt);

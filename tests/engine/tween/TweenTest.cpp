@@ -200,21 +200,28 @@ TEST_F(Tweens, SequencePlaysStepsInOrderWithIntervalsCallbacksAndJoins) {
 TEST_F(Tweens, SequenceLoopsAsAWhole) {
     const struct {
         LoopType type;
-        float at_frame_40;
-        float end;
+        glm::vec2 at_frame_70;  // x, scale
+        glm::vec2 end;
         int callbacks;  // callbacks fire as the play head passes them going forward
-    } cases[] = {{LoopType::Restart, 2.0f, 6.0f, 2}, {LoopType::Yoyo, 4.0f, 0.0f, 1}};
+    } cases[] = {
+        {LoopType::Restart, {2.0f, 1.0f}, {6.0f, 2.0f}, 2},  // the restart puts the scale back before it replays
+        {LoopType::Yoyo, {6.0f, 5.0f / 3.0f}, {0.0f, 1.0f}, 1},
+    };
     for (const auto& c : cases) {
         box.transform.local_position = glm::vec3(0.0f);
+        box.transform.local_scale = glm::vec3(1.0f);
         int callbacks = 0;
         tween::sequence(box)
             .append(tween::move_local(box, {6.0f, 0.0f, 0.0f}, 0.5f).set_ease("Linear"))
             .append_callback([&] { ++callbacks; })
+            .append(tween::scale(box, 2.0f, 0.5f).set_ease("Linear"))
             .set_loops(2, c.type);
-        t.frames(40);
-        EXPECT_NEAR(box.transform.local_position.x, c.at_frame_40, 1e-4f) << static_cast<int>(c.type);
-        t.frames(20);
-        EXPECT_FLOAT_EQ(box.transform.local_position.x, c.end);
+        t.frames(70);
+        EXPECT_NEAR(box.transform.local_position.x, c.at_frame_70.x, 1e-4f) << static_cast<int>(c.type);
+        EXPECT_NEAR(box.transform.local_scale.x, c.at_frame_70.y, 1e-4f) << static_cast<int>(c.type);
+        t.frames(50);
+        EXPECT_FLOAT_EQ(box.transform.local_position.x, c.end.x);
+        EXPECT_FLOAT_EQ(box.transform.local_scale.x, c.end.y);
         EXPECT_EQ(callbacks, c.callbacks);
         EXPECT_EQ(manager().active_count(), 0u);
     }
