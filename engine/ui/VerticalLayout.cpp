@@ -19,7 +19,7 @@ void VerticalLayout::apply() {
         cursor += rect->size().y + spacing;
         any = true;
     }
-    
+    if (any) cursor -= spacing;
     if (fit_height)
         if (auto* own = get_component<RectTransform>()) own->set_height(cursor + padding_bottom);
 }

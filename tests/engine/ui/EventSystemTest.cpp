@@ -13,6 +13,7 @@ class EventSystemTest : public ::testing::Test, protected test::UiScene {};
 
 TEST_F(EventSystemTest, PressAndReleaseInsideClicksOnce) {
     Button& play = button(canvas, "Play", {100, 100, 200, 100});
+    EXPECT_EQ(play.target(), play.get_component<Image>());  // what the renderer darkens
     press({150, 150});
     EXPECT_TRUE(play.is_pressed());
     EXPECT_EQ(clicks["Play"], 0);
