@@ -108,7 +108,7 @@ void Animator::fire_events(const State& state, double from, double to, bool incl
     for (double pass = first_pass; pass <= last_pass; ++pass) {
         for (const AnimationEvent& event : state.events) {
             const double at = pass * length + event.time;
-            const bool crossed = (at > from || false) && at <= to;
+            const bool crossed = (at > from || (include_from && at == from)) && at <= to;
             if (!crossed) continue;
             on_event(event.name);
             if (plays_ != playing) return;  // the callback started another state: the old one's events are over

@@ -103,8 +103,11 @@ TEST_F(Agents, TurnsTowardsItsMotionAtAngularSpeed) {
     t.frames(40);
     EXPECT_NEAR(walker.transform.forward().x, 1.0f, 1e-5f);
 
-    agent.set_destination({walker.transform.position().x, 0.0f, -100.0f});  // back left: the short way round
+    // Facing -X, a goal behind it (-Z) is a quarter turn left, not three quarters right.
+    walker.transform.set_position({0.0f, 0.0f, 0.0f});
+    walker.transform.set_local_euler_angles({0.0f, -90.0f, 0.0f});
+    agent.set_destination({0.0f, 0.0f, -100.0f});
     t.frames(30);
-    EXPECT_NEAR(walker.transform.forward().x, std::sqrt(0.5f), 1e-3f);
+    EXPECT_NEAR(walker.transform.forward().x, -std::sqrt(0.5f), 1e-3f);
     EXPECT_NEAR(walker.transform.forward().z, -std::sqrt(0.5f), 1e-3f);
 }

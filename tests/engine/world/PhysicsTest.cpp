@@ -42,6 +42,7 @@ TEST_F(Raycasts, MaskHasOneBitPerLayer) {
 TEST_F(Raycasts, NearestHitWinsWhateverTheOrderOfCreation) {
     BoxCollider& far = box_at("far", {0.0f, 0.0f, 10.0f});
     BoxCollider& near = box_at("near", {0.0f, 0.0f, 5.0f});
+    BoxCollider& farthest = box_at("farthest", {0.0f, 0.0f, 15.0f});
     auto hit = Physics::raycast(along_z);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, &near);
@@ -50,9 +51,10 @@ TEST_F(Raycasts, NearestHitWinsWhateverTheOrderOfCreation) {
     EXPECT_NEAR(glm::length(hit->point - glm::vec3(0.0f, 0.0f, 4.5f)), 0.0f, 1e-5f);
 
     auto all = Physics::raycast_all(along_z);
-    ASSERT_EQ(all.size(), 2u);
+    ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].collider, &near);
     EXPECT_EQ(all[1].collider, &far);
+    EXPECT_EQ(all[2].collider, &farthest);
     EXPECT_FLOAT_EQ(all[1].distance, 19.5f);
     EXPECT_FALSE(Physics::raycast(along_z, 14.0f));  // both beyond reach
 }
