@@ -8,6 +8,14 @@
 #include "app/Console.h"
 #include "app/commands/StartupCommands.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlHaptics.h"
+#include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "game/art/CreatureGallery.h"
+#include "game/art/GameArt.h"
+#include "game/art/GameSounds.h"
 #include "engine/settings/ProfileFolder.h"
 #include "engine/settings/SettingsError.h"
 #include "engine/settings/SqliteSettingsStore.h"
@@ -17,6 +25,29 @@
 #include "services/analytics/AnalyticsService.h"
 
 namespace {
+
+int draw_gallery(const std::string& path) {
+    const bool ok = engine::sdl::SdlOffscreen::paint_to_png(CreatureGallery::size(), CreatureGallery::background(),
+                                                            [](engine::Painter& p) { CreatureGallery::draw(p); }, path);
+    if (!ok) std::cerr << "mergefront: could not write the gallery to " << path << "\n";
+    return ok ? 0 : 1;
+}
+
+void attach_sound_and_rumble(engine::Engine& engine) {
+    auto audio = std::make_unique<engine::sdl::SdlAudio>();
+    for (auto& clip : GameSounds::synthesise()) audio->add_clip(clip.name, clip.samples, GameSounds::sample_rate);
+    engine.set_audio(std::move(audio));
+    engine.set_haptics(std::make_unique<engine::sdl::SdlHaptics>());
+}
+
+bool save_screenshot(engine::Engine& engine, const std::string& path) {
+    auto* renderer = engine.renderer();
+    if (!renderer) {
+        std::cerr << "mergefront: no renderer for screenshots on this machine\n";
+        return false;
+    }
+    return renderer->save_screenshot(path);
+}
 
 int run_console(Console& console, std::istream& in) {
     std::string line;
@@ -29,6 +60,8 @@ int run_console(Console& console, std::istream& in) {
 }  // namespace
 
 int run_app(const AppOptions& options) {
+    if (options.gallery) return draw_gallery(*options.gallery);
+
     const auto folder = engine::resolve_profile_folder(options.profile_dir);
     std::unique_ptr<engine::SqliteSettingsStore> store;
     try {
@@ -45,12 +78,39 @@ int run_app(const AppOptions& options) {
     AnalyticsCatalogue::install_event_checker();
 #endif
 
+    // The platform opens before the engine: it takes its renderer back when it closes.
+    engine::sdl::SdlPlatformOptions window;
+    window.window_width = options.window_width;
+    window.window_height = options.window_height;
+    window.fullscreen = options.fullscreen;
+    window.offscreen = options.headless;
+    auto platform = engine::sdl::SdlPlatform::open(window);
+    if (!platform && !options.headless) {
+        std::cerr << "mergefront: no window could be opened (is there a display?); try --headless\n";
+        return 1;
+    }
+
     engine::Engine engine(std::move(store));
     engine.clock().set_simulated(options.headless);
+    if (platform) platform->attach_renderer(engine, std::make_unique<GameArt>());
+    if (!options.headless) attach_sound_and_rumble(engine);
     register_game_scenes(engine);
-    const auto step = [&engine] { engine.step(); };
-    Console console(engine, step);
+
+    // Headless frames are fixed steps; window frames are the real loop, input and pacing included.
+    bool window_closed = false;
+    const auto advance = [&] {
+        if (options.headless || !platform)
+            engine.step();
+        else if (!window_closed)
+            window_closed = !platform->frame(engine);
+    };
+    Console console(engine, advance);
     add_startup_commands(console);
+    console.add("screenshot", "screenshot FILE.png (the frame as it stands)", [&engine](const Console::Args& args) {
+        if (args.size() != 1) throw ConsoleError("usage: screenshot FILE.png");
+        if (!save_screenshot(engine, args[0])) throw ConsoleError("could not write the screenshot " + args[0]);
+        return nlohmann::json{{"screenshot", args[0]}};
+    });
     engine.load_scene_now(0);
 
     if (options.script) {
@@ -60,10 +120,13 @@ int run_app(const AppOptions& options) {
             return 2;
         }
         run_console(console, in);
-    } else if (options.frames) {
-        console.advance_frames(*options.frames);
-    } else {
+    } else if (options.frames || options.screenshot) {
+        console.advance_frames(options.frames.value_or(1));
+    } else if (options.headless) {
         run_console(console, std::cin);
+    } else {
+        platform->run(engine);
     }
+    if (options.screenshot && !save_screenshot(engine, *options.screenshot)) return 1;
     return 0;
 }

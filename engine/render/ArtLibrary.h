@@ -13,8 +13,9 @@ namespace engine {
 class ArtLibrary {
 public:
     virtual ~ArtLibrary() = default;
-    // Lying flat on the ground (drawn before anything upright, whatever the distance).
-    virtual bool is_flat(const Visual& visual) const = 0;
+    // Drawings lying flat on the ground are drawn before anything upright, whatever the
+    // distance, in layers (the field under the board's cells); negative: upright.
+    virtual int flat_layer(const Visual& visual) const = 0;
     // False when the kind is unknown; the renderer then draws a plain marker.
     virtual bool draw_visual(const VisualSight& sight, Painter& painter) = 0;
     // False when the icon is unknown.

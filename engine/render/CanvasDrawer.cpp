@@ -61,13 +61,13 @@ void CanvasDrawer::draw_object(const GameObject& object, Painter& painter, const
             look.multiply *= glm::vec4(0.82f, 0.82f, 0.82f, 1.0f);
         }
     }
+    if (button) look.raised = button->interactable && !pressed ? button->target() : nullptr;
     // A pressed button sinks onto its lip, taking its caption with it.
     FramedPainter sunk(painter, {0.0f, pressed ? kButtonLip * 0.75f : 0.0f}, {1.0f, 1.0f});
     Painter& face = pressed ? static_cast<Painter&>(sunk) : painter;
-    const Image* raised_target = button && button->interactable && !pressed ? button->target() : nullptr;
 
     if (rect) {
-        if (image) draw_image(*image, *rect, face, look, raised_target == image);
+        if (image) draw_image(*image, *rect, face, look);
         if (const Text* text = object.get_component<Text>()) draw_text(*text, *rect, face, look);
     }
     const bool clip = rect && rect->clip_children;
@@ -76,8 +76,8 @@ void CanvasDrawer::draw_object(const GameObject& object, Painter& painter, const
     if (clip) face.pop_clip();
 }
 
-void CanvasDrawer::draw_image(const Image& image, const RectTransform& rect, Painter& painter, const Look& look,
-                              bool raised) {
+void CanvasDrawer::draw_image(const Image& image, const RectTransform& rect, Painter& painter, const Look& look) {
+    const bool raised = look.raised == &image;
     const glm::vec4 color = look.apply(image.color);
     if (color.a <= 0.0f || image.fill_amount <= 0.0f) return;
     const Rect r = rect.rect();
@@ -104,9 +104,9 @@ void CanvasDrawer::draw_image(const Image& image, const RectTransform& rect, Pai
     } else {
         const float radius = std::min(image.corner_radius, std::min(r.width, r.height) * 0.5f);
         if (raised) pen.rounded_rect(box.min + glm::vec2(0.0f, kButtonLip), box.max + glm::vec2(0.0f, kButtonLip), radius, shade(color, 0.62f));
-        // A faint sheen on the top half gives panels and buttons some body.
+        // A faint sheen on the top half gives panels and buttons some body; backdrops stay flat.
         pen.rounded_rect(box.min, box.max, radius, color);
-        if (r.height >= 24.0f && color.a >= 0.99f)
+        if (r.height >= 24.0f && r.height <= 400.0f && color.a >= 0.99f)
             pen.rounded_rect(box.min + glm::vec2(radius * 0.5f, 4.0f), {box.max.x - radius * 0.5f, box.min.y + r.height * 0.42f},
                              std::max(0.0f, radius - 4.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.12f));
     }

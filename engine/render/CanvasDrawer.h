@@ -30,11 +30,12 @@ private:
     // What a button does to the look of everything under it.
     struct Look {
         glm::vec4 multiply{1.0f};
-        float grey = 0.0f;  // 0 as drawn, 1 fully grey
+        float grey = 0.0f;                 // 0 as drawn, 1 fully grey
+        const Image* raised = nullptr;     // a button's face, drawn on its lip
         glm::vec4 apply(const glm::vec4& c) const;
     };
     void draw_object(const GameObject& object, Painter& painter, const Look& look);
-    void draw_image(const Image& image, const RectTransform& rect, Painter& painter, const Look& look, bool raised);
+    void draw_image(const Image& image, const RectTransform& rect, Painter& painter, const Look& look);
     void draw_text(const Text& text, const RectTransform& rect, Painter& painter, const Look& look);
 
     ArtLibrary* art_;

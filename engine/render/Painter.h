@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -42,6 +44,17 @@ public:
     // Clips everything drawn until the matching pop; nested clips intersect.
     virtual void push_clip(const PaintRect& rect) = 0;
     virtual void pop_clip() = 0;
+
+    // A drawing that looks the same whenever `key` is the same (a creature in one frame
+    // of one pose): `draw` paints it with its origin at the point it is given, within
+    // `bounds` around that origin. A painter that keeps pictures paints it once and
+    // then only places the kept picture at `at`; this one simply draws it there.
+    using PictureDraw = std::function<void(Painter& painter, glm::vec2 origin)>;
+    virtual void picture(std::uint64_t key, glm::vec2 at, const PaintRect& bounds, const PictureDraw& draw) {
+        (void)key;
+        (void)bounds;
+        draw(*this, at);
+    }
 };
 
 }  // namespace engine

@@ -120,11 +120,23 @@ void Pen::polygon(std::span<const glm::vec2> points, const glm::vec4& color) con
         area += a.x * b.y - b.x * a.y;
     }
     const float winding = area >= 0.0f ? 1.0f : -1.0f;
+    bool convex = true;
+    for (std::size_t i = 0; i < n && convex; ++i)
+        convex = cross(points[i], points[(i + 1) % n], points[(i + 2) % n]) * winding >= 0.0f;
+    auto& v = scratch();
+    if (convex) {  // a fan, which keeps a quad's two halves in the order painters recognise
+        for (std::size_t i = 1; i + 1 < n; ++i) {
+            v.push_back({map(points[0]), color});
+            v.push_back({map(points[i]), color});
+            v.push_back({map(points[i + 1]), color});
+        }
+        emit(v);
+        return;
+    }
     // Ear clipping: the drawings' outlines have a few dozen points at most.
     thread_local std::vector<std::size_t> remaining;
     remaining.resize(n);
     for (std::size_t i = 0; i < n; ++i) remaining[i] = i;
-    auto& v = scratch();
     std::size_t guard = 0;
     while (remaining.size() > 3 && guard < n * n) {
         ++guard;

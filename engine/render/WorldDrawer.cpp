@@ -34,23 +34,25 @@ void WorldDrawer::draw(Engine& engine, const Camera& camera, Painter& painter) {
     const float near_limit = camera.near_clip;
     for (const Visual* v : engine.find_objects_of_type<Visual>()) {
         const float depth = camera.world_to_screen(v->transform().position()).z;
-        const bool flat = art_ && art_->is_flat(*v);
+        const int layer = art_ ? art_->flat_layer(*v) : -1;
         // A flat ground may run under the camera and still be seen: its art cuts it.
-        if (depth < near_limit && !flat) continue;
-        items_.push_back({depth + v->sort_bias, flat, v, nullptr, nullptr});
+        if (depth < near_limit && layer < 0) continue;
+        items_.push_back({depth + v->sort_bias, layer, v, nullptr, nullptr});
     }
     for (const ParticleEffect* p : engine.find_objects_of_type<ParticleEffect>()) {
         if (!p->is_playing()) continue;
         const float depth = camera.world_to_screen(p->transform().position()).z;
-        if (depth >= near_limit) items_.push_back({depth - 0.02f, false, nullptr, p, nullptr});  // over its creature
+        if (depth >= near_limit) items_.push_back({depth - 0.02f, -1, nullptr, p, nullptr});  // over its creature
     }
     for (const Canvas* c : engine.find_objects_of_type<Canvas>()) {
         if (c->render_mode != Canvas::RenderMode::World) continue;
         const float depth = camera.world_to_screen(c->transform().position()).z;
-        if (depth >= near_limit) items_.push_back({depth - 0.01f, false, nullptr, nullptr, c});
+        if (depth >= near_limit) items_.push_back({depth - 0.01f, -1, nullptr, nullptr, c});
     }
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.flat != b.flat) return a.flat;
+        // Flat layers first, lowest first; upright (-1) sorts as the highest layer.
+        const unsigned la = static_cast<unsigned>(a.flat_layer), lb = static_cast<unsigned>(b.flat_layer);
+        if (la != lb) return la < lb;
         return a.depth > b.depth;
     });
     const double time = engine.time().time();
@@ -123,14 +125,24 @@ void WorldDrawer::draw_burst(const ParticleEffect& burst, const Camera& camera, 
 }
 
 void WorldDrawer::draw_world_canvas(const Canvas& canvas, const Camera& camera, Painter& painter) {
-    // The canvas faces the camera, so its pixels map to the screen by a move and a scale.
+    // The game turns world canvases to face the camera, so their pixels map to the screen
+    // by a move and a scale.
     const glm::vec2 size = canvas.size();
     const glm::vec3 origin = camera.world_to_screen(canvas.world_point({0.0f, 0.0f}));
     const glm::vec3 right = camera.world_to_screen(canvas.world_point({size.x, 0.0f}));
     const glm::vec3 down = camera.world_to_screen(canvas.world_point({0.0f, size.y}));
     if (size.x <= 0.0f || size.y <= 0.0f) return;
-    const glm::vec2 scale{(right.x - origin.x) / size.x, (down.y - origin.y) / size.y};
-    FramedPainter framed(painter, glm::vec2(origin), scale);
+    glm::vec2 corner(origin), scale{(right.x - origin.x) / size.x, (down.y - origin.y) / size.y};
+    // Seen from behind, it is still read from the front, as a billboard is.
+    if (scale.x < 0.0f) {
+        corner.x = right.x;
+        scale.x = -scale.x;
+    }
+    if (scale.y < 0.0f) {
+        corner.y = down.y;
+        scale.y = -scale.y;
+    }
+    FramedPainter framed(painter, corner, scale);
     canvases_.draw(canvas, framed);
 }
 

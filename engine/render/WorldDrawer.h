@@ -27,7 +27,7 @@ public:
 private:
     struct Item {
         float depth;
-        bool flat;
+        int flat_layer;  // negative: upright
         const Visual* visual = nullptr;
         const ParticleEffect* burst = nullptr;
         const Canvas* canvas = nullptr;

@@ -11,6 +11,8 @@ class Letterbox {
 public:
     Letterbox() = default;
     Letterbox(glm::vec2 canvas, glm::vec2 output);
+    // A mapping given outright (a picture drawn at the screen's scale into its own texture).
+    Letterbox(glm::vec2 canvas, float scale, glm::vec2 offset) : canvas_(canvas), scale_(scale), offset_(offset) {}
 
     float scale() const { return scale_; }
     glm::vec2 offset() const { return offset_; }

@@ -26,6 +26,15 @@ SdlOffscreen::~SdlOffscreen() {
 
 bool SdlOffscreen::save_png(const std::string& path) const { return SdlScreenshot::save(renderer_, path); }
 
+std::vector<std::uint32_t> SdlOffscreen::pixels() const {
+    std::vector<std::uint32_t> out;
+    if (!ok()) return out;
+    SDL_RenderFlush(renderer_);
+    out.resize(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y));
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), size_.x * 4);
+    return out;
+}
+
 bool SdlOffscreen::paint_to_png(glm::ivec2 size, const glm::vec4& background,
                                 const std::function<void(Painter&)>& draw, const std::string& path) {
     SdlOffscreen picture(size);

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -24,6 +26,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     glm::ivec2 size() const { return size_; }
     bool save_png(const std::string& path) const;
+    // What has been drawn so far, row by row, as 0xAARRGGBB.
+    std::vector<std::uint32_t> pixels() const;
 
     // Draws once with a painter in canvas pixels (the picture's own size) over `background`
     // and writes the PNG; false with a logged reason on failure.

@@ -1,44 +1,74 @@
 #pragma once
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
+
+#include <SDL_rect.h>
 
 #include "engine/render/Painter.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlTextCache.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_FRect;
 
 namespace engine::sdl {
 
-// Paints canvas-pixel drawings onto an SDL renderer through the letterbox. Triangles
-// are gathered and sent in one SDL_RenderGeometry call until a line of text or a
-// change of clip needs them on screen first.
+// Paints canvas-pixel drawings onto an SDL renderer through the letterbox.
+// SDL's software renderer pays per triangle and per pixel of each triangle's bounding
+// box, so: small triangles are gathered into one SDL_RenderGeometry call; large
+// flat-coloured ones go as rows of rectangles (its fast fill); and pictures (creature
+// frames) are painted once into a texture and then only copied.
 class SdlPainter final : public Painter {
 public:
     SdlPainter(SDL_Renderer* renderer, SdlTextCache& text);
     ~SdlPainter() override;
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
 
     // Starts a frame's drawing in `view`; everything is clipped to the canvas area.
     void begin(const Letterbox& view);
     // Sends what is gathered to the renderer.
     void flush();
+    // Called once a frame: lets go of pictures not used for a while or over the budget.
+    void end_frame();
 
     void triangles(std::span<const PaintVertex> vertices) override;
     void text(std::string_view utf8, glm::vec2 anchor, const TextStyle& style, TextAlign align) override;
     glm::vec2 measure_text(std::string_view utf8, const TextStyle& style) override;
     void push_clip(const PaintRect& rect) override;
     void pop_clip() override;
+    void picture(std::uint64_t key, glm::vec2 at, const PaintRect& bounds, const PictureDraw& draw) override;
 
     const Letterbox& view() const { return view_; }
+    std::size_t kept_pictures() const { return pictures_.size(); }
 
 private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        glm::ivec2 offset{0};  // of the texture's top left from the origin, in output pixels
+        glm::ivec2 size{0};
+        SDL_Rect used;  // the painted part of the texture
+        std::uint64_t last_used = 0;
+    };
     void apply_clip();
+    // Fills a convex outline (output pixels) row by row; false if it is not convex.
+    bool fill_rows(std::span<const glm::vec2> polygon, const glm::vec4& color);
+    const Picture* make_picture(std::uint64_t key, const PaintRect& bounds, const PictureDraw& draw);
 
     SDL_Renderer* renderer_;
     SdlTextCache& text_;
     Letterbox view_;
     std::vector<SDL_Vertex> batch_;
+    bool batch_opaque_ = true;
+    std::vector<SDL_FRect> rows_;
     std::vector<PaintRect> clips_;  // in output pixels, each already intersected with the one below
+    std::unordered_map<std::uint64_t, Picture> pictures_;
+    std::size_t picture_bytes_ = 0;
+    std::uint64_t frame_ = 0;
+    bool painting_picture_ = false;
 };
 
 }  // namespace engine::sdl

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
-#include "engine/render/Pen.h"
 #include "engine/sdl/SdlPainter.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -35,7 +34,6 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::render(Engine& engine) {
-    last_engine_ = &engine;
     if (suspended_ || !renderer_) return;
     draw_frame(engine);
     if (presents_) SDL_RenderPresent(renderer_);
@@ -46,21 +44,32 @@ void SdlRenderer::draw_frame(Engine& engine) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Letterbox view(kCanvas, glm::vec2(w, h));
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the bars
-    SDL_RenderClear(renderer_);
-    painter_->begin(view);
-    const Pen pen(*painter_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const Camera* camera = Camera::main();
-    pen.rect({0.0f, 0.0f}, kCanvas, camera ? camera->background : kNoCameraBackground);
+    const glm::vec4 sky = camera ? camera->background : kNoCameraBackground;
+    const SDL_Color back{static_cast<Uint8>(sky.r * 255.0f), static_cast<Uint8>(sky.g * 255.0f), static_cast<Uint8>(sky.b * 255.0f), 255};
+    const PaintRect area = view.canvas_area();
+    const bool bars = area.min.x >= 1.0f || area.min.y >= 1.0f;
+    // One clear when the canvas fills the output; black bars and the canvas when it does not.
+    SDL_SetRenderDrawColor(renderer_, bars ? 0 : back.r, bars ? 0 : back.g, bars ? 0 : back.b, 255);
+    SDL_RenderClear(renderer_);
+    if (bars) {
+        const SDL_FRect canvas{area.min.x, area.min.y, area.size().x, area.size().y};
+        SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
+        SDL_RenderFillRectF(renderer_, &canvas);
+    }
+    painter_->begin(view);
     if (camera) world_.draw(engine, *camera, *painter_);
-    for (const Canvas* canvas : CanvasDrawer::screen_canvases(engine)) canvases_.draw(*canvas, *painter_);
+    for (const Canvas* c : CanvasDrawer::screen_canvases(engine)) canvases_.draw(*c, *painter_);
     painter_->flush();
+    painter_->end_frame();
     text_->end_frame();
 }
 
 bool SdlRenderer::save_screenshot(const std::string& path) {
-    // A window's back buffer is undefined once presented: draw the frame again, unshown.
-    if (presents_ && last_engine_ && last_engine_ == Engine::current_or_null() && renderer_) draw_frame(*last_engine_);
+    // The frame as the game stands now, drawn again and not shown: a window's back buffer
+    // is undefined once presented, and an offscreen run may not have drawn at all.
+    if (Engine* engine = Engine::current_or_null(); engine && renderer_) draw_frame(*engine);
     return SdlScreenshot::save(renderer_, path);
 }
 

@@ -28,7 +28,8 @@ public:
     void render(Engine& engine) override;
     bool save_screenshot(const std::string& path) override;
 
-    // A minimised window draws nothing.
+    // Suspended, frames are not drawn (a minimised window, an offscreen run nobody watches);
+    // a screenshot still draws the frame it saves.
     void set_suspended(bool suspended) { suspended_ = suspended; }
     int world_items_drawn() const { return world_.drawn(); }
 
@@ -44,7 +45,6 @@ private:
     std::unique_ptr<SdlPainter> painter_;
     CanvasDrawer canvases_;
     WorldDrawer world_;
-    Engine* last_engine_ = nullptr;
 };
 
 }  // namespace engine::sdl

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/Pen.h"
 #include "engine/render/Visual.h"
@@ -46,27 +48,47 @@ void BoardArt::ground(const engine::VisualSight& sight, engine::Painter& painter
 }
 
 void BoardArt::cell(const engine::VisualSight& sight, engine::Painter& painter) {
-    const Pen pen(painter);
     const vec3 half = sight.world_size * 0.5f;
     const bool lit = sight.visual.highlighted;
     const vec4 stone = tinted(lit ? rgb(0xFFF2B3) : rgb(0xE9DDB8), sight.visual.color);
     const vec4 rim = lit ? rgb(0xFFC933) : rgb(0xA88E5C);
-    // Raised tile: a darker side below the top face, then the face with its rim.
-    const auto side = ground_rect(sight, -half.x * 0.94f, -half.z * 0.94f - 0.06f, half.x * 0.94f, half.z * 0.94f - 0.06f);
-    pen.polygon(side, engine::with_alpha(shade(rim, 0.7f), 0.55f));
-    const auto outer = ground_rect(sight, -half.x * 0.94f, -half.z * 0.94f, half.x * 0.94f, half.z * 0.94f);
-    pen.polygon(outer, rim);
     const float inset = lit ? 0.84f : 0.88f;
-    const auto face = ground_rect(sight, -half.x * inset, -half.z * inset, half.x * inset, half.z * inset);
-    pen.polygon(face, stone);
-    const auto shine = ground_rect(sight, -half.x * inset, half.z * inset * 0.55f, half.x * inset, half.z * inset);
-    pen.polygon(shine, mix_color(stone, rgb(0xFFFFFF), 0.35f));
-    if (lit) {
-        // A pulsing glow says "drop here".
-        const float pulse = 0.5f + 0.5f * static_cast<float>(std::sin(sight.time * 6.0));
-        const auto glow = ground_rect(sight, -half.x * 1.04f, -half.z * 1.04f, half.x * 1.04f, half.z * 1.04f);
-        pen.polyline(glow, 4.0f + 3.0f * pulse, engine::with_alpha(rgb(0xFFE066), 0.5f + 0.4f * pulse), true);
-    }
+    // Raised tile: a darker side below the top face, the face with its rim, a sheen at the back.
+    const std::array<std::vector<vec2>, 5> shapes = {
+        ground_rect(sight, -half.x * 0.94f, -half.z * 0.94f - 0.06f, half.x * 0.94f, half.z * 0.94f - 0.06f),
+        ground_rect(sight, -half.x * 0.94f, -half.z * 0.94f, half.x * 0.94f, half.z * 0.94f),
+        ground_rect(sight, -half.x * inset, -half.z * inset, half.x * inset, half.z * inset),
+        ground_rect(sight, -half.x * inset, half.z * inset * 0.55f, half.x * inset, half.z * inset),
+        ground_rect(sight, -half.x * 1.04f, -half.z * 1.04f, half.x * 1.04f, half.z * 1.04f)};
+    const std::array<vec4, 4> colors = {shade(rim, 0.72f), rim, stone, mix_color(stone, rgb(0xFFFFFF), 0.35f)};
+    // A pulsing glow says "drop here".
+    const int pulse_step = lit ? static_cast<int>(std::fmod(sight.time * 6.0 / 6.2832, 1.0) * 8.0) : 0;
+    const float pulse = 0.5f + 0.5f * std::sin(pulse_step / 8.0f * 6.2832f);
+
+    // The tile is kept as a picture: the board stands still while creatures move over it.
+    vec2 lo(1e9f), hi(-1e9f);
+    std::uint64_t key = 0xcbf29ce484222325ull;
+    auto mix_in = [&key](std::int64_t value) { key = (key ^ static_cast<std::uint64_t>(value)) * 0x100000001b3ull; };
+    for (const auto& shape : shapes)
+        for (vec2 p : shape) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    if (lo.x > hi.x) return;
+    for (const auto& shape : shapes)
+        for (vec2 p : shape) {
+            mix_in(std::lround((p.x - lo.x) * 4.0f));
+            mix_in(std::lround((p.y - lo.y) * 4.0f));
+        }
+    for (const vec4& c : colors) mix_in(std::lround(c.r * 255) << 24 | std::lround(c.g * 255) << 16 | std::lround(c.b * 255) << 8 | std::lround(c.a * 255));
+    mix_in(lit);
+    mix_in(pulse_step);
+    const vec2 margin(8.0f);
+    painter.picture(key, lo, {-margin, hi - lo + margin}, [&](engine::Painter& p, vec2 origin) {
+        const Pen pen = Pen(p).translated(origin - lo);
+        for (std::size_t i = 0; i < colors.size(); ++i) pen.polygon(shapes[i], colors[i]);
+        if (lit) pen.polyline(shapes[4], 4.0f + 3.0f * pulse, engine::with_alpha(rgb(0xFFE066), 0.5f + 0.4f * pulse), true);
+    });
 }
 
 void BoardArt::enemy_zone(const engine::VisualSight& sight, engine::Painter& painter) {

@@ -43,6 +43,12 @@ float smooth(float e0, float e1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+// The idle breathing: up and down a few units, slowly.
+float idle_bob(double t) { return -(0.5f + 0.5f * std::sin(static_cast<float>(t * 2.0 * kPi * 0.9))) * 3.0f; }
+
+constexpr double kBlinkPeriod = 3.7, kBlinkLength = 0.12;
+constexpr double kLevelPhase = 0.37;  // neighbours on the board do not bob in step
+
 // Where the body is and what its limbs do, worked out once from the pose.
 struct Motion {
     float bob = 0.0f;       // vertical shift of the body (negative is up)
@@ -61,9 +67,9 @@ struct Motion {
 
 Motion motion_for(const CreaturePose& pose, int level) {
     Motion m;
-    const double t = pose.time + level * 0.37;  // neighbours on the board do not bob in step
+    const double t = pose.time + level * kLevelPhase;
     const float p = std::clamp(pose.progress, 0.0f, 1.0f);
-    m.blink = std::fmod(t, 3.7) < 0.12;
+    m.blink = std::fmod(t, kBlinkPeriod) < kBlinkLength;
     if (pose.state == "run") {
         const float phase = static_cast<float>(t * 2.0 * kPi * 2.4);
         m.bob = -std::abs(std::sin(phase)) * 6.0f;
@@ -87,10 +93,9 @@ Motion motion_for(const CreaturePose& pose, int level) {
         m.jump = std::abs(std::sin(phase)) * 14.0f;
         m.squash = 1.0f - 0.05f * std::abs(std::sin(phase));
         m.cheer = true;
-    } else {
-        const float phase = static_cast<float>(t * 2.0 * kPi * 0.9);
-        m.bob = -(0.5f + 0.5f * std::sin(phase)) * 3.0f;
-        m.squash = 1.0f + 0.025f * std::sin(phase);
+    } else if (!pose.still) {
+        m.bob = idle_bob(t);
+        m.squash = 1.0f + 0.025f * std::sin(static_cast<float>(t * 2.0 * kPi * 0.9));
     }
     return m;
 }
@@ -206,7 +211,6 @@ void draw_monster(const Pen& root, int level, const Motion& m, const vec4& tint,
     const vec2 center{0.0f, -47.0f};
     const float line_w = 3.0f;
 
-    shadow(root, rx + 4.0f, m, ink);
     const Pen pen = root.rotated(-m.fall * 1.45f)
                         .translated({m.lunge, m.bob - m.jump})
                         .rotated(m.lean)
@@ -335,10 +339,14 @@ void draw_monster(const Pen& root, int level, const Motion& m, const vec4& tint,
             claw.triangle({6.5f, -2.2f}, {6.5f, 2.2f}, {13.5f, 0.0f}, ink(kIvory));
         }
     }
-    if (level >= 13) {  // a shoulder plate over the arm's root
+    if (level >= 13) {  // a domed shoulder plate over the arm's root, riveted
         const vec4 plate = level >= 17 ? kGold : kSteel;
-        pen.ellipse_outlined(shoulder + vec2(0.0f, -1.0f), vec2(8.5f, 6.5f), ink(plate), ink(outline_of(plate)), 2.0f);
-        pen.circle(shoulder + vec2(-2.0f, -3.0f), 2.0f, ink(shade(plate, 1.5f)));
+        const vec2 top = shoulder + vec2(-1.0f, -2.0f);
+        pen.pie(top, 12.5f, kPi * 0.95f, kPi * 2.05f, ink(kInk));
+        pen.pie(top, 10.0f, kPi, kPi * 2.0f, ink(plate));
+        pen.arc(top, 6.5f, 2.0f, kPi * 1.15f, kPi * 1.45f, ink(shade(plate, 1.5f)));
+        pen.rect(top + vec2(-12.0f, -1.0f), top + vec2(12.0f, 2.5f), ink(kInk));
+        for (float x : {-6.0f, 0.0f, 6.0f}) pen.circle(top + vec2(x, -4.0f), 1.3f, ink(shade(plate, 0.6f)));
     }
 
     if (show_badge && m.fall <= 0.0f) badge(pen, {rx + 2.0f, -47.0f - ry - 6.0f}, level, rgb(0xFF7043), ink);
@@ -390,17 +398,17 @@ void bow(const Pen& grip, int level, float pull, bool nocked, const Inks& ink) {
 void headgear(const Pen& pen, int level, vec2 head, float r, const vec4& cloth, const vec4& trim, const Inks& ink) {
     const vec4 dark = outline_of(cloth);
     if (level <= 3) {  // a hood
-        pen.pie(head, r + 3.5f, kPi * 0.95f, kPi * 2.05f, ink(kInk));
-        pen.pie(head, r + 1.5f, kPi, kPi * 2.0f, ink(cloth));
+        pen.pie(head + vec2(0.0f, -1.0f), r + 3.5f, kPi * 0.95f, kPi * 2.05f, ink(kInk));
+        pen.pie(head + vec2(0.0f, -1.0f), r + 1.5f, kPi, kPi * 2.0f, ink(cloth));
         const vec2 tail[] = {head + vec2(-r - 1.5f, -2.0f), head + vec2(-r - 9.0f, 8.0f), head + vec2(-r + 2.0f, 6.0f)};
         pen.polygon_outlined(tail, ink(cloth), ink(dark), 1.6f);
-        pen.rect(head + vec2(-r - 1.5f, -1.0f), head + vec2(r + 1.5f, 2.0f), ink(shade(cloth, 0.8f)));
+        pen.rect(head + vec2(-r - 1.5f, -3.0f), head + vec2(r + 1.5f, -0.5f), ink(shade(cloth, 0.8f)));
     } else if (level <= 6) {  // a feathered cap
         const vec2 feather[] = {head + vec2(-6.0f, -r + 1.0f), head + vec2(-24.0f, -r - 13.0f), head + vec2(-10.0f, -r - 4.0f)};
         pen.polygon_outlined(feather, ink(level == 6 ? kWhite : rgb(0xE94B3C)), ink(kInk), 1.4f);
-        pen.pie(head + vec2(0.0f, -2.0f), r + 2.5f, kPi, kPi * 2.0f, ink(kInk));
-        pen.pie(head + vec2(0.0f, -2.0f), r + 0.8f, kPi, kPi * 2.0f, ink(cloth));
-        pen.rounded_rect_outlined(head + vec2(-r - 1.0f, -3.5f), head + vec2(r + 6.0f, 0.5f), 2.0f, ink(trim), ink(kInk), 1.2f);
+        pen.pie(head + vec2(0.0f, -3.0f), r + 2.5f, kPi, kPi * 2.0f, ink(kInk));
+        pen.pie(head + vec2(0.0f, -3.0f), r + 0.8f, kPi, kPi * 2.0f, ink(cloth));
+        pen.rounded_rect_outlined(head + vec2(-r - 1.0f, -5.5f), head + vec2(r + 6.0f, -1.5f), 2.0f, ink(trim), ink(kInk), 1.2f);
     } else {  // helmets, finer with each tier
         const vec4 metal = level >= 16 ? kGold : kSteel;
         if (level >= 10 && level <= 12) {  // a plume
@@ -414,10 +422,11 @@ void headgear(const Pen& pen, int level, vec2 head, float r, const vec4& cloth, 
                 pen.polygon_outlined(wing, ink(kWhite), ink(kInk), 1.4f);
             }
         }
-        pen.pie(head, r + 4.0f, kPi * 0.97f, kPi * 2.03f, ink(kInk));
-        pen.pie(head, r + 2.0f, kPi, kPi * 2.0f, ink(metal));
-        pen.arc(head, r - 2.0f, 2.0f, kPi * 1.2f, kPi * 1.5f, ink(shade(metal, 1.5f)));
-        pen.rounded_rect_outlined(head + vec2(-r - 2.5f, -3.0f), head + vec2(r + 2.5f, 1.5f), 1.5f, ink(shade(metal, 0.85f)), ink(kInk), 1.2f);
+        const vec2 dome = head + vec2(0.0f, -3.0f);
+        pen.pie(dome, r + 4.0f, kPi * 0.97f, kPi * 2.03f, ink(kInk));
+        pen.pie(dome, r + 2.0f, kPi, kPi * 2.0f, ink(metal));
+        pen.arc(dome, r - 2.0f, 2.0f, kPi * 1.2f, kPi * 1.5f, ink(shade(metal, 1.5f)));
+        pen.rounded_rect_outlined(head + vec2(-r - 2.5f, -6.0f), head + vec2(r + 2.5f, -2.0f), 1.5f, ink(shade(metal, 0.85f)), ink(kInk), 1.2f);
         if (level >= 16) {
             const float top = head.y - r - 2.0f;
             const vec2 crown[] = {{head.x - 9.0f, top + 3.0f}, {head.x - 11.0f, top - 8.0f}, {head.x - 4.0f, top - 2.0f}, {head.x, top - 10.0f},
@@ -439,7 +448,6 @@ void draw_warrior(const Pen& root, int level, const Motion& m, const vec4& tint,
     const vec2 head{2.0f, -79.0f};
     const float head_r = 15.0f;
 
-    shadow(root, 24.0f, m, ink);
     const Pen pen = root.rotated(-m.fall * 1.45f)
                         .translated({m.lunge * 0.3f, m.bob - m.jump})
                         .rotated(m.lean * 0.6f)
@@ -489,24 +497,6 @@ void draw_warrior(const Pen& root, int level, const Motion& m, const vec4& tint,
     pen.rect({-13.0f, -42.0f}, {13.0f, -37.0f}, ink(kLeather));
     pen.rounded_rect_outlined({-2.5f, -43.0f}, {4.5f, -36.0f}, 1.0f, ink(trim), ink(kInk), 0.8f);
 
-    // Head: hair, face, headgear.
-    pen.ellipse(head + vec2(-4.0f, 2.0f), vec2(head_r + 2.5f, head_r + 1.0f), ink(kInk));
-    pen.ellipse(head + vec2(-4.0f, 2.0f), vec2(head_r + 0.5f, head_r - 1.0f), ink(kHair));
-    pen.ellipse_outlined(head, vec2(head_r), ink(kSkin), ink(kInk), line_w);
-    pen.ellipse(head + vec2(-3.0f, 5.0f), vec2(head_r * 0.9f, head_r * 0.55f), ink(shade(kSkin, 0.97f)));
-    dot_eye(pen, head + vec2(8.0f, 0.5f), vec2(2.6f, 3.6f), m, ink);
-    dot_eye(pen, head + vec2(-1.5f, 1.0f), vec2(2.4f, 3.4f), m, ink);
-    pen.line(head + vec2(5.5f, -5.0f), head + vec2(10.5f, -4.5f), 1.6f, ink(kHair));
-    pen.line(head + vec2(-4.0f, -4.5f), head + vec2(0.5f, -4.5f), 1.6f, ink(kHair));
-    pen.ellipse(head + vec2(9.0f, 6.0f), vec2(3.0f, 2.0f), ink(with_alpha(rgb(0xF28B8B), 0.6f)));
-    if (m.cheer || m.strike >= 0.0f) {
-        pen.ellipse_outlined(head + vec2(6.0f, 8.5f), vec2(3.0f, 2.0f), ink(kMouth), ink(kInk), 0.8f);
-    } else {
-        const vec2 smile[] = {head + vec2(3.0f, 8.0f), head + vec2(6.0f, 9.5f), head + vec2(9.0f, 8.0f)};
-        pen.polyline(smile, 1.6f, ink(kInk));
-    }
-    headgear(pen, level, head, head_r, cloth, trim, ink);
-
     // Arms and bow: the bow held out front; in a shot the string is drawn back and loosed.
     const vec2 front_shoulder{5.0f, -59.0f};
     const vec2 back_shoulder{-5.0f, -59.0f};
@@ -526,6 +516,8 @@ void draw_warrior(const Pen& root, int level, const Motion& m, const vec4& tint,
         grip = vec2(22.0f, -46.0f + m.stride * 2.0f);
         bow_angle = 0.35f;
     }
+    // The shoulder plate sits under the arms.
+    if (level >= 7) pen.ellipse_outlined(front_shoulder + vec2(0.0f, 2.0f), vec2(6.0f, 4.5f), ink(level >= 16 ? kGold : kSteel), ink(kInk), 1.4f);
     const Pen grip_pen = pen.translated(grip).rotated(bow_angle);
     // Back hand: on the string while drawing, else at the hip.
     vec2 back_hand = back_shoulder + vec2(-4.0f, 18.0f);
@@ -541,7 +533,22 @@ void draw_warrior(const Pen& root, int level, const Motion& m, const vec4& tint,
     pen.line(front_shoulder, grip, 6.5f + line_w * 2.0f, ink(kInk));
     pen.line(front_shoulder, grip, 6.5f, ink(cloth));
     pen.ellipse_outlined(grip + vec2(1.0f, 0.0f), vec2(4.0f), ink(kSkin), ink(kInk), 1.6f);
-    if (level >= 7) pen.ellipse_outlined(front_shoulder + vec2(0.0f, 2.0f), vec2(6.0f, 4.5f), ink(level >= 16 ? kGold : kSteel), ink(kInk), 1.4f);
+
+    // Head last: hair, face, headgear, in front of the arms and the drawn string.
+    pen.ellipse(head + vec2(-4.0f, 2.0f), vec2(head_r + 2.5f, head_r + 1.0f), ink(kInk));
+    pen.ellipse(head + vec2(-4.0f, 2.0f), vec2(head_r + 0.5f, head_r - 1.0f), ink(kHair));
+    pen.ellipse_outlined(head, vec2(head_r), ink(kSkin), ink(kInk), line_w);
+    pen.ellipse(head + vec2(-3.0f, 5.0f), vec2(head_r * 0.9f, head_r * 0.55f), ink(shade(kSkin, 0.97f)));
+    dot_eye(pen, head + vec2(8.0f, 3.0f), vec2(2.6f, 3.4f), m, ink);
+    dot_eye(pen, head + vec2(-1.5f, 3.5f), vec2(2.4f, 3.2f), m, ink);
+    pen.ellipse(head + vec2(10.0f, 8.0f), vec2(3.0f, 2.0f), ink(with_alpha(rgb(0xF28B8B), 0.6f)));
+    if (m.cheer || m.strike >= 0.0f) {
+        pen.ellipse_outlined(head + vec2(5.5f, 10.5f), vec2(3.0f, 2.0f), ink(kMouth), ink(kInk), 0.8f);
+    } else {
+        const vec2 smile[] = {head + vec2(3.0f, 10.0f), head + vec2(5.5f, 11.5f), head + vec2(8.5f, 10.0f)};
+        pen.polyline(smile, 1.6f, ink(kInk));
+    }
+    headgear(pen, level, head, head_r, cloth, trim, ink);
 
     if (show_badge && m.fall <= 0.0f) badge(pen, {24.0f, -104.0f}, level, rgb(0x4FC3F7), ink);
 }
@@ -553,13 +560,26 @@ int CreatureArt::max_level(CreatureFamily family) { return family == CreatureFam
 float CreatureArt::growth(CreatureFamily family, int level) {
     const int top = max_level(family);
     const float t = static_cast<float>(std::clamp(level, 1, top) - 1) / static_cast<float>(top - 1);
-    return family == CreatureFamily::Monster ? 0.82f + 0.38f * t : 0.86f + 0.3f * t;
+    return family == CreatureFamily::Monster ? 0.82f + 0.38f * t : 0.95f + 0.3f * t;
 }
 
 glm::vec4 CreatureArt::main_color(CreatureFamily family, int level) { return family_color(family, level, vec4(1.0f)); }
 
 void CreatureArt::draw(const Pen& pen, CreatureFamily family, int level, const CreaturePose& pose, const vec4& tint,
                        bool show_badge) {
+    draw_shadow(pen, family, level, pose, tint);
+    draw_body(pen, family, level, pose, tint, show_badge);
+}
+
+void CreatureArt::draw_shadow(const Pen& pen, CreatureFamily family, int level, const CreaturePose& pose, const vec4& tint) {
+    level = std::clamp(level, 1, max_level(family));
+    const Motion m = motion_for(pose, level);
+    const float width = family == CreatureFamily::Monster ? 37.0f + 6.0f * (level - 1) / 19.0f : 24.0f;
+    shadow(pen.scaled(growth(family, level)), width, m, Inks{m.alpha * tint.a});
+}
+
+void CreatureArt::draw_body(const Pen& pen, CreatureFamily family, int level, const CreaturePose& pose, const vec4& tint,
+                            bool show_badge) {
     level = std::clamp(level, 1, max_level(family));
     const Motion m = motion_for(pose, level);
     const Pen sized = pen.scaled(growth(family, level));
@@ -567,4 +587,52 @@ void CreatureArt::draw(const Pen& pen, CreatureFamily family, int level, const C
         draw_monster(sized, level, m, tint, show_badge);
     else
         draw_warrior(sized, level, m, tint, show_badge);
+}
+
+CreatureFrame CreatureArt::frame_for(CreatureFamily family, int level, const CreaturePose& pose) {
+    level = std::clamp(level, 1, max_level(family));
+    CreatureFrame frame;
+    frame.pose.state = pose.state;
+    const double t = pose.time + level * kLevelPhase;
+    // Frames per state: enough that the motion reads smoothly at the board's size.
+    auto snap = [](double x, int steps) { return static_cast<int>(std::floor(x * steps)) % steps; };
+    if (pose.state == "run" || pose.state == "win") {
+        const double cycle = pose.state == "run" ? 2.4 : 1.4;  // cycles per second, as motion_for moves
+        const int steps = pose.state == "run" ? 12 : 14;
+        const int i = snap(std::fmod(t * cycle, 1.0), steps);
+        frame.index = static_cast<std::uint32_t>(i);
+        frame.pose.time = (i + 0.5) / steps / cycle - level * kLevelPhase;
+    } else if (pose.state == "hit" || pose.state == "die") {
+        constexpr int kSteps = 16;
+        const int i = std::min(kSteps - 1, static_cast<int>(std::clamp(pose.progress, 0.0f, 1.0f) * kSteps));
+        frame.index = static_cast<std::uint32_t>(i);
+        frame.pose.progress = (i + 0.5f) / kSteps;
+        if (pose.progress >= 1.0f) {  // the end of a death is an empty picture, of a strike the rest pose
+            frame.pose.progress = 1.0f;
+            frame.index = kSteps;
+        }
+    } else {
+        // Idle: one still picture (and one blinking), raised and lowered as a whole.
+        frame.pose.state = "idle";
+        frame.pose.still = true;
+        const bool blink = std::fmod(t, kBlinkPeriod) < kBlinkLength;
+        frame.index = blink ? 1u : 0u;
+        frame.pose.time = (blink ? kBlinkLength * 0.5 : kBlinkPeriod * 0.5) - level * kLevelPhase;
+        frame.lift = idle_bob(t) * growth(family, level);
+    }
+    return frame;
+}
+
+engine::PaintRect CreatureArt::bounds(CreatureFamily family, int level, std::string_view state) {
+    const float g = growth(family, std::clamp(level, 1, max_level(family)));
+    engine::PaintRect box{{-78.0f, -150.0f}, {100.0f, 14.0f}};
+    if (state == "hit") box.max.x = 118.0f;
+    if (state == "die") box = {{-150.0f, -120.0f}, {100.0f, 14.0f}};
+    if (state == "win") box.min.y = -170.0f;
+    return {box.min * g, box.max * g};
+}
+
+engine::PaintRect CreatureArt::shadow_bounds(CreatureFamily family, int level) {
+    const float g = growth(family, std::clamp(level, 1, max_level(family)));
+    return {glm::vec2(-46.0f, -9.0f) * g, glm::vec2(46.0f, 9.0f) * g};
 }

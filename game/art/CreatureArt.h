@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -12,6 +13,14 @@ struct CreaturePose {
     std::string_view state = "idle";  // "idle", "run", "hit", "die", "win"
     float progress = 0.0f;            // 0..1 through the state
     double time = 0.0;                // seconds; drives the idle bob, the run cycle and blinking
+    bool still = false;               // idle without its bob: the whole drawing is moved instead
+};
+
+// One of a few fixed frames of a pose, so that a drawing can be kept and reused.
+struct CreatureFrame {
+    CreaturePose pose;       // the pose to draw
+    std::uint32_t index = 0; // same state and index, same picture
+    float lift = 0.0f;       // units to move the drawing up and down by (the idle bob)
 };
 
 // The two families drawn by code. Monsters are stout melee brutes that grow horns,
@@ -25,6 +34,15 @@ public:
     // height of a level-1 creature, higher levels stand taller.
     static void draw(const engine::Pen& pen, CreatureFamily family, int level, const CreaturePose& pose,
                      const glm::vec4& tint = glm::vec4(1.0f), bool show_badge = true);
+    // The two halves of draw(): the shadow stays on the ground while the body bobs.
+    static void draw_shadow(const engine::Pen& pen, CreatureFamily family, int level, const CreaturePose& pose,
+                            const glm::vec4& tint = glm::vec4(1.0f));
+    static void draw_body(const engine::Pen& pen, CreatureFamily family, int level, const CreaturePose& pose,
+                          const glm::vec4& tint = glm::vec4(1.0f), bool show_badge = true);
+    static CreatureFrame frame_for(CreatureFamily family, int level, const CreaturePose& pose);
+    // Where the drawing of a state can reach, in the pen's units around the feet.
+    static engine::PaintRect bounds(CreatureFamily family, int level, std::string_view state);
+    static engine::PaintRect shadow_bounds(CreatureFamily family, int level);
     static float growth(CreatureFamily family, int level);
     static glm::vec4 main_color(CreatureFamily family, int level);
 };

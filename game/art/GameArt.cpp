@@ -1,6 +1,9 @@
 #include "game/art/GameArt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include "engine/render/Pen.h"
 #include "engine/render/Visual.h"
@@ -8,24 +11,78 @@
 #include "game/art/CreatureArt.h"
 #include "game/art/IconArt.h"
 
-bool GameArt::is_flat(const engine::Visual& visual) const {
-    return visual.kind == "ground" || visual.kind == "cell" || visual.kind == "enemy_zone";
+namespace {
+
+// FNV-1a over the values that make a picture look the way it does.
+class PictureKey {
+public:
+    template <class T>
+    PictureKey& add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
+        return *this;
+    }
+    PictureKey& add(std::string_view text) {
+        for (unsigned char c : text) hash_ = (hash_ ^ c) * 0x100000001b3ull;
+        return add(text.size());
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+engine::PaintRect placed(const engine::PaintRect& box, float facing, float scale) {
+    const glm::vec2 lo = box.min * scale, hi = box.max * scale;
+    if (facing >= 0.0f) return {lo, hi};
+    return {{-hi.x, lo.y}, {-lo.x, hi.y}};
+}
+
+}  // namespace
+
+void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CreatureFamily family) {
+    const int level = std::max(1, sight.visual.variant);
+    // The visual's height is a level-1 creature's; the drawing is 100 units tall. Sizes are
+    // snapped to steps of 2% so creatures in one row share their pictures.
+    const float exact = std::max(sight.world_size.y * sight.pixels_per_unit / 100.0f, 1e-3f);
+    const float units = std::exp2(std::round(std::log2(exact) * 36.0f) / 36.0f);
+    const glm::vec4& tint = sight.visual.color;
+    CreaturePose pose;
+    pose.state = sight.pose;
+    pose.progress = sight.pose_progress;
+    pose.time = sight.time;
+    const CreatureFrame frame = CreatureArt::frame_for(family, level, pose);
+    const float facing = sight.facing;
+
+    if (sight.visual.highlighted)
+        engine::Pen(painter).translated(sight.anchor).scaled(units).ellipse({0.0f, 0.0f}, {48.0f, 14.0f},
+                                                                             engine::with_alpha(engine::rgb(0xFFE066), 0.75f));
+    PictureKey shadow_key;
+    shadow_key.add(std::string_view("shadow")).add(family).add(level).add(frame.pose.state).add(frame.index).add(units).add(tint.a);
+    painter.picture(shadow_key.value(), sight.anchor, placed(CreatureArt::shadow_bounds(family, level), 1.0f, units),
+                    [&](engine::Painter& p, glm::vec2 origin) {
+                        CreatureArt::draw_shadow(engine::Pen(p).translated(origin).scaled(units), family, level, frame.pose, tint);
+                    });
+    PictureKey body_key;
+    body_key.add(family).add(level).add(frame.pose.state).add(frame.index).add(units).add(facing).add(tint);
+    const glm::vec2 at = sight.anchor + glm::vec2(0.0f, frame.lift * units);
+    painter.picture(body_key.value(), at, placed(CreatureArt::bounds(family, level, frame.pose.state), facing, units),
+                    [&](engine::Painter& p, glm::vec2 origin) {
+                        const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * units);
+                        CreatureArt::draw_body(pen, family, level, frame.pose, tint);
+                    });
+}
+
+int GameArt::flat_layer(const engine::Visual& visual) const {
+    if (visual.kind == "ground") return 0;
+    if (visual.kind == "cell" || visual.kind == "enemy_zone") return 1;  // lying on the field
+    return -1;
 }
 
 bool GameArt::draw_visual(const engine::VisualSight& sight, engine::Painter& painter) {
     const std::string& kind = sight.visual.kind;
     if (kind == "monster" || kind == "warrior") {
-        const CreatureFamily family = kind == "monster" ? CreatureFamily::Monster : CreatureFamily::Warrior;
-        // The visual's height is a level-1 creature's; the drawing is 100 units tall.
-        const float units = sight.world_size.y * sight.pixels_per_unit / 100.0f;
-        const engine::Pen pen = engine::Pen(painter).translated(sight.anchor).scaled(glm::vec2(sight.facing, 1.0f) * units);
-        if (sight.visual.highlighted)
-            pen.ellipse({0.0f, 0.0f}, {48.0f, 14.0f}, engine::with_alpha(engine::rgb(0xFFE066), 0.75f));
-        CreaturePose pose;
-        pose.state = sight.pose;
-        pose.progress = sight.pose_progress;
-        pose.time = sight.time;
-        CreatureArt::draw(pen, family, std::max(1, sight.visual.variant), pose, sight.visual.color);
+        draw_creature(sight, painter, kind == "monster" ? CreatureFamily::Monster : CreatureFamily::Warrior);
         return true;
     }
     using Draw = void (*)(const engine::VisualSight&, engine::Painter&);

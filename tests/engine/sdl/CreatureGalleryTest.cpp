@@ -1,33 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "engine/sdl/SdlOffscreen.h"
 #include "game/art/CreatureGallery.h"
-
-namespace {
-
-std::filesystem::path scratch_png(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "mergefront-render-tests";
-    std::filesystem::create_directories(dir);
-    return dir / name;
-}
-
-}  // namespace
+#include "tests/engine/sdl/PngFile.h"
+#include "tests/engine/sdl/RenderScene.h"
 
 TEST(CreatureGallery, RendersEveryLevelIntoAPicture) {
-    const auto path = scratch_png("gallery.png");
+    const auto path = RenderScene::scratch("gallery.png");
     std::filesystem::remove(path);
-    ASSERT_TRUE(engine::sdl::SdlOffscreen::paint_to_png(CreatureGallery::size(), {0.93f, 0.96f, 0.9f, 1.0f},
+    ASSERT_TRUE(engine::sdl::SdlOffscreen::paint_to_png(CreatureGallery::size(), CreatureGallery::background(),
                                                         [](engine::Painter& p) { CreatureGallery::draw(p, 0.3); },
                                                         path.string()));
-    SDL_Surface* png = IMG_Load(path.string().c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    EXPECT_EQ(png->w, CreatureGallery::size().x);
-    EXPECT_EQ(png->h, CreatureGallery::size().y);
-    SDL_FreeSurface(png);
-    EXPECT_GT(std::filesystem::file_size(path), 100'000u);
+    const auto size = png_size(path);
+    ASSERT_TRUE(size.has_value()) << path << " is not a PNG";
+    EXPECT_EQ(*size, CreatureGallery::size());
+    // 38 creatures, poses and icons compress to far more than a flat sheet would.
+    EXPECT_GT(std::filesystem::file_size(path), 300'000u);
 }

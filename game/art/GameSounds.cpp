@@ -1,0 +1,124 @@
+#include "game/art/GameSounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr float kTau = 6.28318530718f;
+constexpr float kRate = static_cast<float>(GameSounds::sample_rate);
+
+// A small sound sketchpad: tones and noise mixed into one buffer.
+class Track {
+public:
+    explicit Track(float seconds) : samples_(static_cast<std::size_t>(seconds * kRate), 0.0f) {}
+
+    // A tone gliding from `from` to `to` Hz with a quick attack and an exponential decay;
+    // `harmonics` adds odd overtones for a brighter, squarer voice.
+    void tone(float start, float length, float from, float to, float gain, float decay, int harmonics = 0,
+              float vibrato = 0.0f) {
+        float phase = 0.0f;
+        const std::size_t first = index(start), last = std::min(samples_.size(), index(start + length));
+        for (std::size_t i = first; i < last; ++i) {
+            const float t = static_cast<float>(i - first) / kRate;
+            const float k = t / length;
+            const float freq = (from + (to - from) * k) * (1.0f + vibrato * std::sin(kTau * 6.0f * t));
+            phase += kTau * freq / kRate;
+            float v = std::sin(phase);
+            for (int h = 1; h <= harmonics; ++h) v += std::sin(phase * (2 * h + 1)) / (2 * h + 1);
+            const float envelope = std::min(1.0f, t / 0.004f) * std::exp(-decay * t) * std::min(1.0f, (length - t) / 0.01f);
+            samples_[i] += gain * v * envelope;
+        }
+    }
+    // Noise, low-passed by `smooth` (0 raw .. 0.99 dull), fading out.
+    void noise(float start, float length, float gain, float decay, float smooth) {
+        const std::size_t first = index(start), last = std::min(samples_.size(), index(start + length));
+        float held = 0.0f;
+        for (std::size_t i = first; i < last; ++i) {
+            seed_ = seed_ * 1664525u + 1013904223u;
+            const float white = static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+            held = held * smooth + white * (1.0f - smooth);
+            const float t = static_cast<float>(i - first) / kRate;
+            samples_[i] += gain * held * std::min(1.0f, t / 0.002f) * std::exp(-decay * t);
+        }
+    }
+    // A plucked string (a bow's twang): a burst of noise recirculated through a delay line.
+    void pluck(float start, float length, float freq, float gain) {
+        const std::size_t period = static_cast<std::size_t>(kRate / freq);
+        std::vector<float> ring(period);
+        for (float& r : ring) {
+            seed_ = seed_ * 1664525u + 1013904223u;
+            r = static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+        }
+        const std::size_t first = index(start), last = std::min(samples_.size(), index(start + length));
+        for (std::size_t i = first, j = 0; i < last; ++i, ++j) {
+            const std::size_t a = j % period, b = (j + 1) % period;
+            samples_[i] += gain * ring[a];
+            ring[a] = 0.5f * (ring[a] + ring[b]) * 0.994f;
+        }
+    }
+    // Scales the loudest sample to `peak`.
+    std::vector<float> finish(float peak) {
+        float loudest = 0.0f;
+        for (float s : samples_) loudest = std::max(loudest, std::abs(s));
+        if (loudest > 0.0f)
+            for (float& s : samples_) s *= peak / loudest;
+        return std::move(samples_);
+    }
+
+private:
+    static std::size_t index(float seconds) { return static_cast<std::size_t>(std::max(0.0f, seconds) * kRate); }
+    std::vector<float> samples_;
+    std::uint32_t seed_ = 0x2545F491u;
+};
+
+float note(int semitones_from_a4) { return 440.0f * std::pow(2.0f, semitones_from_a4 / 12.0f); }
+
+}  // namespace
+
+std::vector<GameSounds::Clip> GameSounds::synthesise() {
+    std::vector<Clip> clips;
+
+    Track button(0.07f);  // a soft, short pop
+    button.tone(0.0f, 0.07f, 900.0f, 620.0f, 0.8f, 55.0f);
+    button.noise(0.0f, 0.01f, 0.25f, 400.0f, 0.3f);
+    clips.push_back({"button", button.finish(0.6f)});
+
+    Track deploy(0.26f);  // a creature lands on the board: a thump and a puff
+    deploy.tone(0.0f, 0.22f, 190.0f, 70.0f, 1.0f, 16.0f);
+    deploy.noise(0.0f, 0.2f, 0.5f, 22.0f, 0.85f);
+    deploy.tone(0.05f, 0.18f, 520.0f, 780.0f, 0.2f, 18.0f);
+    clips.push_back({"deploy", deploy.finish(0.8f)});
+
+    Track coin(0.36f);  // the classic two-step chime
+    coin.tone(0.0f, 0.07f, note(14), note(14), 0.6f, 10.0f, 2);
+    coin.tone(0.065f, 0.29f, note(19), note(19), 0.6f, 9.0f, 2);
+    clips.push_back({"coin", coin.finish(0.7f)});
+
+    Track upgrade(0.5f);  // a rising arpeggio with a sparkle on top
+    const int steps[] = {3, 7, 10, 15};
+    for (int i = 0; i < 4; ++i) upgrade.tone(i * 0.075f, 0.2f, note(steps[i]), note(steps[i]), 0.5f, 9.0f, 1);
+    upgrade.tone(0.3f, 0.2f, note(27), note(31), 0.2f, 14.0f);
+    clips.push_back({"upgrade", upgrade.finish(0.7f)});
+
+    Track arrow(0.24f);  // the bow's twang and the arrow's swish
+    arrow.pluck(0.0f, 0.18f, 196.0f, 0.7f);
+    arrow.noise(0.02f, 0.22f, 0.6f, 14.0f, 0.6f);
+    clips.push_back({"arrow", arrow.finish(0.7f)});
+
+    Track win(1.1f);  // a bright fanfare ending on a held note
+    const int fanfare[] = {-2, 3, 7};
+    for (int i = 0; i < 3; ++i) win.tone(i * 0.13f, 0.16f, note(fanfare[i]), note(fanfare[i]), 0.5f, 5.0f, 2);
+    win.tone(0.39f, 0.7f, note(10), note(10), 0.55f, 2.6f, 2, 0.006f);
+    win.tone(0.39f, 0.7f, note(3), note(3), 0.3f, 2.6f, 1);
+    clips.push_back({"win", win.finish(0.75f)});
+
+    Track lose(1.2f);  // a slow slide down, the last note wobbling
+    const int fall[] = {-2, -3, -4};
+    for (int i = 0; i < 3; ++i) lose.tone(i * 0.22f, 0.24f, note(fall[i]), note(fall[i]), 0.5f, 3.0f, 1);
+    lose.tone(0.66f, 0.54f, note(-5), note(-7), 0.55f, 2.4f, 1, 0.02f);
+    clips.push_back({"lose", lose.finish(0.7f)});
+
+    return clips;
+}
