@@ -1,11 +1,13 @@
 #include "app/App.h"
 
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <fstream>
 #include <iostream>
 
 #include "app/Console.h"
+#include "app/commands/BoardCommands.h"
 #include "app/commands/StartupCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderBackend.h"
@@ -19,6 +21,8 @@
 #include "engine/settings/ProfileFolder.h"
 #include "engine/settings/SettingsError.h"
 #include "engine/settings/SqliteSettingsStore.h"
+#include "game/content/ContentError.h"
+#include "game/content/GameContent.h"
 #include "game/core/GameFiles.h"
 #include "game/scenes/GameScenes.h"
 #include "game/telemetry/AnalyticsCatalogue.h"
@@ -60,7 +64,15 @@ int run_console(Console& console, std::istream& in) {
 }  // namespace
 
 int run_app(const AppOptions& options) {
+    // Standard output carries the console's JSON replies only; log lines go to standard error.
+    spdlog::set_default_logger(spdlog::stderr_color_mt("mergefront"));
     if (options.gallery) return draw_gallery(*options.gallery);
+    try {
+        GameContent::get();  // bad content stops the game before anything starts, naming file and entry
+    } catch (const ContentError& e) {
+        std::cerr << "mergefront: " << e.what() << "\n";
+        return 2;
+    }
 
     const auto folder = engine::resolve_profile_folder(options.profile_dir);
     std::unique_ptr<engine::SqliteSettingsStore> store;
@@ -106,6 +118,7 @@ int run_app(const AppOptions& options) {
     };
     Console console(engine, advance);
     add_startup_commands(console);
+    add_board_commands(console);
     console.add("screenshot", "screenshot FILE.png (the frame as it stands)", [&engine](const Console::Args& args) {
         if (args.size() != 1) throw ConsoleError("usage: screenshot FILE.png");
         if (!save_screenshot(engine, args[0])) throw ConsoleError("could not write the screenshot " + args[0]);

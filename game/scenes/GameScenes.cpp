@@ -2,12 +2,16 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/Utility.h"
+#include "game/scenes/LevelsScene.h"
 #include "game/scenes/SharedObjects.h"
 #include "game/scenes/SplashScene.h"
 
 namespace {
 // The main and challenge scenes get their own content from the board and challenge code.
-void build_levels(engine::Scene& scene) { add_shared_objects(scene); }
+void build_levels(engine::Scene& scene) {
+    add_shared_objects(scene);
+    build_levels_scene(scene);
+}
 void build_challenge(engine::Scene& scene) { add_shared_objects(scene); }
 }  // namespace
 

@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Visual.h"
+#include "engine/routine/Routine.h"
+#include "engine/world/Camera.h"
+#include "engine/world/ParticleEffect.h"
+#include "game/battle/Monster.h"
+#include "game/battle/Warrior.h"
+#include "game/board/CreatureTypes.h"
+
+// One cell of the board. It carries a ready-made, hidden object for every level of
+// both families; holding a creature of level L means showing the object of level L.
+// The board controller decides what moves where; the cell shows it, plays the
+// effects, and runs the close-up when a merge reaches a level never held before.
+class Cadre : public engine::Behaviour {
+public:
+    engine::Handle<engine::GameObject> pos;  // anchor: a holder dropped back here sits at its position
+    bool has_din = false;
+    bool has_warrior = false;
+    bool active = false;  // under the player's finger during a drag
+    monster_type_enum monster_type = monster_type_enum::none;
+    warrior_type_enum warrior_type = warrior_type_enum::none;
+    std::vector<engine::Handle<engine::GameObject>> list_dinosaurs;  // entry k: the monster of level k + 1
+    std::vector<engine::Handle<engine::GameObject>> list_warriors;   // entry k: the warrior of level k + 1
+    engine::Handle<engine::GameObject> dinosaur_parent;  // holder of the monsters; the player drags it
+    engine::Handle<engine::GameObject> warriors_parent;
+    engine::Handle<Monster> active_monster;  // stale while has_din is false
+    engine::Handle<Warrior> active_warrior;  // stale while has_warrior is false
+    engine::Handle<engine::ParticleEffect> effect_one;  // a bought creature lands
+    engine::Handle<engine::ParticleEffect> effect_two;  // the creature turns into the next level
+    engine::Handle<engine::Visual> highlight;            // the cell's own tile, lit as drop target
+
+    bool HasCreature() const { return has_din || has_warrior; }
+    void color_cadre();
+    void hide_color_cadre();
+    void set_true_din() { has_din = true; }
+    void set_false_din() { has_din = false; }
+    void set_true_warrior() { has_warrior = true; }
+    void set_false_warrior() { has_warrior = false; }
+    void set_active_true() { active = true; }
+    void set_active_false() { active = false; }
+    void hide_all_monster();
+    void hide_all_warriors();
+
+    // A bought or granted creature: index is level - 1. It joins the player's roster.
+    void add_monster(int index, int level);
+    void add_warrior(int index, int level);
+    // Shows the creature of level tp and makes it the active one; tp outside the family's levels does nothing.
+    void active_by_type_monster(int tp);
+    void active_by_type_warrior(int tp);
+    // Turns the creature of level tp into level tp + 1, through the close-up when that level
+    // is new in main mode; upgradeCompleted runs once the new creature stands (a top level only runs it).
+    void upgrate_level_and_active__monster(int tp, std::function<void()> upgradeCompleted);
+    void upgrate_level_and_active__warrior(int tp, std::function<void()> upgradeCompleted);
+    // Shows level index + 1 with effect_two; index 1..19 (warriors 1..17), else nothing.
+    void TranformToNewMonster(int index);
+    void TranformToNewWarrior(int index);
+    // Raises the highest unlocked level by one and asks the HUD for the new-creature panel.
+    void ShowNewMonsterPanel();
+    void ShowNewWarriorPanel();
+
+    // The camera close-up on this cell for a newly unlocked level: hides the rest of the
+    // world, circles the cell, transforms the creature, and comes back. Runs on the board controller.
+    engine::Routine Focus(CharacterType characterType, int characterIndex, std::function<void()> completed);
+
+    // Where a finger lands on this cell on screen: the top of its collider.
+    glm::vec2 screen_point(const engine::Camera& camera) const;
+
+private:
+    void upgrade(CharacterType family, int tp, int top, std::function<void()> upgradeCompleted);
+    engine::GameObject* shown_canvas(CharacterType family) const;
+};

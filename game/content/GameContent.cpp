@@ -1,0 +1,121 @@
+#include "game/content/GameContent.h"
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "game/content/ContentReader.h"
+#include "game/core/Utility.h"
+
+namespace {
+
+std::optional<std::filesystem::path> g_folder_override;
+// Kept for the whole run: a live scene's level templates point into their content.
+std::map<std::filesystem::path, std::unique_ptr<const GameContent>> g_loaded;
+
+// Stats of a list that runs from level 1 up to `count`, one entry per level.
+template <class Stats, class ReadOne>
+std::vector<Stats> read_levels(const ContentReader& reader, const char* key, int count, ReadOne read_one) {
+    const nlohmann::json& list = reader.array(reader.root(), "file", key);
+    if (static_cast<int>(list.size()) != count)
+        reader.fail(key, fmt::format("must list {} levels, found {}", count, list.size()));
+    std::vector<Stats> out;
+    for (int i = 0; i < count; ++i) {
+        const std::string entry = fmt::format("{}[{}]", key, i);
+        Stats stats = read_one(list[i], entry);
+        stats.level = reader.whole(list[i], entry, "level", i + 1, i + 1);
+        out.push_back(stats);
+    }
+    return out;
+}
+
+void read_creatures(const std::filesystem::path& path, GameContent& content) {
+    const ContentReader reader(path);
+    constexpr int kBig = 1'000'000'000;
+    content.monsters = read_levels<MonsterStats>(
+        reader, "monsters", Utility::MonstersCount, [&](const nlohmann::json& o, const std::string& entry) {
+            MonsterStats s;
+            s.damage = reader.whole(o, entry, "damage", 1, kBig);
+            s.health = reader.whole(o, entry, "health", 1, kBig);
+            s.time_between_hit = reader.number(o, entry, "time_between_hit", 0.05f, 60.0f);
+            s.hit_coin = reader.whole(o, entry, "hit_coin", 0, kBig);
+            s.move_speed = reader.number(o, entry, "move_speed", 0.1f, 100.0f);
+            return s;
+        });
+    content.warriors = read_levels<WarriorStats>(
+        reader, "warriors", Utility::WarriorsCount, [&](const nlohmann::json& o, const std::string& entry) {
+            WarriorStats s;
+            s.damage = reader.whole(o, entry, "damage", 1, kBig);
+            s.health = reader.whole(o, entry, "health", 1, kBig);
+            s.shot_interval = reader.number(o, entry, "shot_interval", 0.1f, 60.0f);
+            s.hit_coin = reader.whole(o, entry, "hit_coin", 0, kBig);
+            s.projectile_pool_size = reader.whole(o, entry, "projectile_pool_size", 1, 32);
+            return s;
+        });
+}
+
+EnemyPlacement read_enemy(const ContentReader& reader, const nlohmann::json& o, const std::string& entry) {
+    EnemyPlacement e;
+    const std::string family = reader.text(o, entry, "family");
+    if (family == "monster")
+        e.family = EnemyPlacement::Family::Monster;
+    else if (family == "warrior")
+        e.family = EnemyPlacement::Family::Warrior;
+    else
+        reader.fail(entry, fmt::format("'family' must be \"monster\" or \"warrior\", got \"{}\"", family));
+    const int top = e.family == EnemyPlacement::Family::Monster ? Utility::MonstersCount : Utility::WarriorsCount;
+    e.level = reader.whole(o, entry, "level", 1, top);
+    e.row = reader.whole(o, entry, "row", 0, GameContent::EnemyRows - 1);
+    e.col = reader.whole(o, entry, "col", 0, GameContent::EnemyColumns - 1);
+    return e;
+}
+
+void read_levels_file(const std::filesystem::path& path, GameContent& content) {
+    const ContentReader reader(path);
+    const nlohmann::json& list = reader.array(reader.root(), "file", "levels");
+    if (static_cast<int>(list.size()) != Utility::MAX_LEVEL)
+        reader.fail("levels", fmt::format("must list {} levels, found {}", Utility::MAX_LEVEL, list.size()));
+    for (int i = 0; i < Utility::MAX_LEVEL; ++i) {
+        const std::string entry = fmt::format("levels[{}]", i);
+        LevelLineUp line_up;
+        line_up.level = reader.whole(list[i], entry, "level", i + 1, i + 1);
+        const std::string name = fmt::format("level {}", line_up.level);
+        const nlohmann::json& enemies = reader.array(list[i], name, "enemies");
+        if (enemies.empty()) reader.fail(name, "needs at least one enemy");
+        for (std::size_t k = 0; k < enemies.size(); ++k) {
+            const std::string enemy_entry = fmt::format("{}, enemy {}", name, k + 1);
+            const EnemyPlacement e = read_enemy(reader, enemies[k], enemy_entry);
+            for (std::size_t j = 0; j < line_up.enemies.size(); ++j)
+                if (line_up.enemies[j].row == e.row && line_up.enemies[j].col == e.col)
+                    reader.fail(enemy_entry, fmt::format("row {} col {} is already taken by enemy {}", e.row, e.col, j + 1));
+            line_up.enemies.push_back(e);
+        }
+        content.levels.push_back(std::move(line_up));
+    }
+}
+
+}  // namespace
+
+GameContent GameContent::load(const std::filesystem::path& folder) {
+    GameContent content;
+    read_creatures(folder / "creatures.json", content);
+    read_levels_file(folder / "levels.json", content);
+    return content;
+}
+
+std::filesystem::path GameContent::data_folder() {
+    if (g_folder_override) return *g_folder_override;
+    if (const char* env = std::getenv("MERGEFRONT_DATA_DIR"); env && *env) return env;
+    return MERGEFRONT_DATA_DIR;
+}
+
+void GameContent::set_data_folder(std::optional<std::filesystem::path> folder) { g_folder_override = std::move(folder); }
+
+const GameContent& GameContent::get() {
+    const std::filesystem::path folder = data_folder();
+    auto& slot = g_loaded[folder];
+    if (!slot) slot = std::make_unique<const GameContent>(load(folder));  // a failed load keeps nothing
+    return *slot;
+}

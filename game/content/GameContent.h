@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What one level of a monster brings to a fight.
+struct MonsterStats {
+    int level = 0;
+    int damage = 0;
+    int health = 0;
+    float time_between_hit = 1.0f;  // seconds
+    int hit_coin = 0;
+    float move_speed = 3.0f;        // units per second
+};
+
+// What one level of a warrior brings to a fight.
+struct WarriorStats {
+    int level = 0;
+    int damage = 0;
+    int health = 0;
+    float shot_interval = 1.0f;     // seconds from one shot to the next: the length of its "hit" pose
+    int hit_coin = 0;
+    int projectile_pool_size = 3;
+};
+
+// One enemy of a level: its family and level, and its spot in the enemy zone
+// (row 0 faces the board, column 0 is on the left).
+struct EnemyPlacement {
+    enum class Family { Monster, Warrior };
+    Family family = Family::Monster;
+    int level = 1;
+    int row = 0;
+    int col = 0;
+};
+
+struct LevelLineUp {
+    int level = 0;  // the level number the player sees (index + 1)
+    std::vector<EnemyPlacement> enemies;
+};
+
+// The game's data files: creature stats per level (data/creatures.json) and the
+// enemy line-up of every main-mode level (data/levels.json), checked as they load.
+class GameContent {
+public:
+    static constexpr int EnemyRows = 4;
+    static constexpr int EnemyColumns = 5;
+
+    std::vector<MonsterStats> monsters;  // position L - 1 holds level L
+    std::vector<WarriorStats> warriors;
+    std::vector<LevelLineUp> levels;     // position i holds level index i
+
+    // Reads and checks both files of `folder`; throws ContentError naming the file,
+    // the entry and the problem.
+    static GameContent load(const std::filesystem::path& folder);
+
+    // The content of data_folder(), loaded once per folder and kept for the run.
+    static const GameContent& get();
+    // The data folder: the one set here (tests), else $MERGEFRONT_DATA_DIR, else the
+    // folder the build was made from.
+    static std::filesystem::path data_folder();
+    static void set_data_folder(std::optional<std::filesystem::path> folder);
+};

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/content/ContentError.h"
+#include "game/content/GameContent.h"
+#include "game/core/Utility.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+nlohmann::json read_json(const fs::path& path) { return nlohmann::json::parse(std::ifstream(path)); }
+
+// A copy of the shipped data with one file broken by `edit`.
+struct BrokenData {
+    fs::path folder;
+    explicit BrokenData(const std::string& name) {
+        folder = fs::temp_directory_path() / ("mergefront-content-" + name + "-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const char* file : {"creatures.json", "levels.json"})
+            fs::copy_file(fs::path(MERGEFRONT_SOURCE_DIR) / "data" / file, folder / file);
+    }
+    ~BrokenData() { fs::remove_all(folder); }
+    void edit(const char* file, const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json data = read_json(folder / file);
+        change(data);
+        std::ofstream(folder / file) << data.dump(2);
+    }
+};
+
+// Melee and ranged strength of one creature: damage per second times health.
+double power(const MonsterStats& m) { return m.damage * static_cast<double>(m.health) / m.time_between_hit; }
+double power(const WarriorStats& w) { return w.damage * static_cast<double>(w.health) / w.shot_interval; }
+
+double power(const GameContent& content, const LevelLineUp& line_up) {
+    double sum = 0.0;
+    for (const EnemyPlacement& e : line_up.enemies)
+        sum += e.family == EnemyPlacement::Family::Monster ? power(content.monsters[e.level - 1])
+                                                           : power(content.warriors[e.level - 1]);
+    return sum;
+}
+
+bool is_hard(int level_number) {
+    for (const auto* list : {&Utility::list_hard_level_monster, &Utility::list_hard_level_warrior})
+        if (std::find(list->begin(), list->end(), level_number) != list->end()) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(GameContent, ShippedDataLoadsWithEveryLevelOfBothFamiliesAndAllLevels) {
+    const GameContent content = GameContent::load(fs::path(MERGEFRONT_SOURCE_DIR) / "data");
+    ASSERT_EQ(content.monsters.size(), 20u);
+    ASSERT_EQ(content.warriors.size(), 18u);
+    ASSERT_EQ(content.levels.size(), 150u);
+    for (int i = 0; i < 150; ++i) {
+        EXPECT_EQ(content.levels[i].level, i + 1);
+        EXPECT_FALSE(content.levels[i].enemies.empty());
+    }
+}
+
+TEST(GameContent, AMergeIsWorthMoreThanTheTwoCreaturesItConsumes) {
+    const GameContent& content = GameContent::get();
+    for (std::size_t i = 1; i < content.monsters.size(); ++i)
+        EXPECT_GT(power(content.monsters[i]), 2.0 * power(content.monsters[i - 1])) << "monster level " << i + 1;
+    for (std::size_t i = 1; i < content.warriors.size(); ++i)
+        EXPECT_GT(power(content.warriors[i]), 2.0 * power(content.warriors[i - 1])) << "warrior level " << i + 1;
+}
+
+TEST(GameContent, LineUpsRiseGraduallyWithASpikeAtEachHardLevel) {
+    const GameContent& content = GameContent::get();
+    double previous = 0.0;  // the last ordinary level's strength
+    for (const LevelLineUp& line_up : content.levels) {
+        const double p = power(content, line_up);
+        if (is_hard(line_up.level)) {
+            EXPECT_GT(p, 1.6 * previous) << "hard level " << line_up.level << " is no spike";
+            continue;
+        }
+        EXPECT_GE(p, previous) << "level " << line_up.level << " is easier than the one before";
+        if (previous > 0.0) {
+            EXPECT_LE(p, 2.0 * previous) << "level " << line_up.level << " jumps";
+        }
+        previous = p;
+    }
+}
+
+struct Fault {
+    const char* name;
+    const char* file;
+    std::function<void(nlohmann::json&)> change;
+    const char* message;  // the end of "FILE: ENTRY: PROBLEM"
+};
+
+class GameContentRejects : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(GameContentRejects, NamingTheFileTheEntryAndTheProblem) {
+    const Fault& fault = GetParam();
+    BrokenData data(fault.name);
+    data.edit(fault.file, fault.change);
+    try {
+        GameContent::load(data.folder);
+        FAIL() << "loaded broken content";
+    } catch (const ContentError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find((data.folder / fault.file).string()), std::string::npos) << message;
+        EXPECT_NE(message.find(fault.message), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameContent, GameContentRejects,
+    ::testing::Values(
+        Fault{"MissingStat", "creatures.json", [](auto& d) { d["monsters"][3].erase("damage"); },
+              ": monsters[3]: 'damage' is missing"},
+        Fault{"TextForANumber", "creatures.json", [](auto& d) { d["warriors"][0]["health"] = "lots"; },
+              ": warriors[0]: 'health' must be a whole number, got \"lots\""},
+        Fault{"ZeroInterval", "creatures.json", [](auto& d) { d["monsters"][0]["time_between_hit"] = 0; },
+              ": monsters[0]: 'time_between_hit' must be 0.05 to 60, got 0"},
+        Fault{"LevelMissingFromTheList", "creatures.json", [](auto& d) { d["warriors"].erase(5); },
+              ": warriors: must list 18 levels, found 17"},
+        Fault{"LevelsOutOfOrder", "creatures.json", [](auto& d) { std::swap(d["monsters"][1], d["monsters"][2]); },
+              ": monsters[1]: 'level' must be 2, got 3"},
+        Fault{"EmptyPool", "creatures.json", [](auto& d) { d["warriors"][7]["projectile_pool_size"] = 0; },
+              ": warriors[7]: 'projectile_pool_size' must be 1 to 32, got 0"},
+        Fault{"LevelWithoutEnemies", "levels.json", [](auto& d) { d["levels"][9]["enemies"] = nlohmann::json::array(); },
+              ": level 10: needs at least one enemy"},
+        Fault{"UnknownFamily", "levels.json", [](auto& d) { d["levels"][0]["enemies"][0]["family"] = "dragon"; },
+              ": level 1, enemy 1: 'family' must be \"monster\" or \"warrior\", got \"dragon\""},
+        Fault{"WarriorAboveItsTopLevel", "levels.json",
+              [](auto& d) { d["levels"][2]["enemies"][2]["level"] = 19; },
+              ": level 3, enemy 3: 'level' must be 1 to 18, got 19"},
+        Fault{"OutsideTheEnemyZone", "levels.json", [](auto& d) { d["levels"][4]["enemies"][1]["row"] = 4; },
+              ": level 5, enemy 2: 'row' must be 0 to 3, got 4"},
+        Fault{"TwoOnOneSpot", "levels.json", [](auto& d) { d["levels"][1]["enemies"][1]["col"] = 2; },
+              ": level 2, enemy 2: row 0 col 2 is already taken by enemy 1"},
+        Fault{"TooFewLevels", "levels.json", [](auto& d) { d["levels"].erase(149); },
+              ": levels: must list 150 levels, found 149"},
+        Fault{"NotJson", "levels.json", [](auto& d) { d = "x"; }, ": file: must hold a JSON object"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameContent, UnreadableJsonNamesTheFile) {
+    BrokenData data("garbled");
+    std::ofstream(data.folder / "creatures.json") << "{ \"monsters\": [ ";
+    try {
+        GameContent::load(data.folder);
+        FAIL() << "loaded a cut-off file";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("creatures.json: file: is not valid JSON"), std::string::npos) << e.what();
+    }
+}
