@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/Console.h"
+#include "app/commands/AdsCommands.h"
 #include "app/commands/BoardCommands.h"
 #include "app/commands/StartupCommands.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/GameFiles.h"
 #include "game/scenes/GameScenes.h"
+#include "game/telemetry/RemoteConfigController.h"
 #include "game/telemetry/AnalyticsCatalogue.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -106,6 +108,7 @@ int run_app(const AppOptions& options) {
     engine.clock().set_simulated(options.headless);
     if (platform) platform->attach_renderer(engine, std::make_unique<GameArt>());
     if (!options.headless) attach_sound_and_rumble(engine);
+    if (options.remote_config) RemoteConfigController::SourceFile = *options.remote_config;
     register_game_scenes(engine);
 
     // Headless frames are fixed steps; window frames are the real loop, input and pacing included.
@@ -118,6 +121,7 @@ int run_app(const AppOptions& options) {
     };
     Console console(engine, advance);
     add_startup_commands(console);
+    add_ads_commands(console);
     add_board_commands(console);
     console.add("screenshot", "screenshot FILE.png (the frame as it stands)", [&engine](const Console::Args& args) {
         if (args.size() != 1) throw ConsoleError("usage: screenshot FILE.png");

@@ -9,6 +9,7 @@ struct AppOptions {
     std::optional<long> frames;
     std::optional<std::string> screenshot;
     std::optional<std::string> gallery;
+    std::optional<std::string> remote_config;
     int window_width = 540;
     int window_height = 960;
     bool fullscreen = false;

@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", options.frames, "frames to run before a screenshot or exit")->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", options.screenshot, "write the last frame to this PNG file");
     cli.add_option("--gallery", options.gallery, "draw every creature level into this PNG file and exit");
+    cli.add_option("--remote-config", options.remote_config,
+                   "JSON file of remote configuration values (default: data/remote_config.json)");
     cli.add_option("--window", window, "window size as WxH (default 540x960)");
     cli.add_flag("--fullscreen", options.fullscreen, "fill the screen");
     CLI11_PARSE(cli, argc, argv);

@@ -1,6 +1,7 @@
 #include "game/core/Splash.h"
 
 #include "engine/core/Engine.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/PrefManager.h"
 #include "game/core/TimeUtils.h"
 #include "game/core/Utility.h"
@@ -29,12 +30,16 @@ engine::Routine Splash::fill_bar() {
     if (IsFirstTime()) {
         IsFirstTime(false);
         LoadGame();
-    } else if (ShowOpenAds) {
-        ShowOpenAds([handle = engine::Handle<Splash>(this)] {
-            if (handle) handle->LoadGame();
-        });
     } else {
-        LoadGame();
+        auto load = [handle = engine::Handle<Splash>(this)] {
+            if (handle) handle->LoadGame();
+        };
+        if (ShowOpenAds)
+            ShowOpenAds(std::move(load));
+        else if (AdsManager* ads = AdsManager::Instance())
+            ads->ShowOpenAds(std::move(load));
+        else
+            load();
     }
 }
 

@@ -10,8 +10,8 @@
 class Splash : public engine::Behaviour {
 public:
     static constexpr float TIME_TO_LOAD = 7.0f;
-    // The ads facade's hand-over: runs the completion now or on a later frame. Until the
-    // facade is wired in, the completion runs at once.
+    // Replaces the ads facade's hand-over (AdsManager::ShowOpenAds) when set, as tests do:
+    // it runs the completion now or on a later frame. Without either, it runs at once.
     static inline std::function<void(std::function<void()>)> ShowOpenAds;
 
     engine::Handle<engine::Image> imgProgress;

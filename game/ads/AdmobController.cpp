@@ -1,0 +1,237 @@
+#include "game/ads/AdmobController.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/ads/AdsManager.h"
+#include "game/ads/HouseAdScreen.h"
+#include "game/core/PrefManager.h"
+#include "game/telemetry/RemoteConfigController.h"
+#include "services/analytics/AnalyticsService.h"
+
+using services::AnalyticsParameter;
+
+namespace {
+
+const std::string kReward = "Reward";
+const std::string kNative = "Native";
+
+void log_request(const std::string& unit, const std::string& type) {
+    services::analytics().log_event("qor_ads_request", {AnalyticsParameter::text("ads_unit_id", unit),
+                                                        AnalyticsParameter::text("ads_type", type)});
+}
+
+void log_load(const std::string& unit, const std::string& type, const char* status) {
+    services::analytics().log_event("qor_load_ads", {AnalyticsParameter::text("ads_unit_id", unit),
+                                                     AnalyticsParameter::text("ads_type", type),
+                                                     AnalyticsParameter::text("ads_status", status)});
+}
+
+void log_load_error(const std::string& unit, const std::string& type, const services::AdError& error) {
+    log_load(unit, type, "error");
+    services::analytics().log_event("qor_ads_error_message", {AnalyticsParameter::text("ads_unit_id", unit),
+                                                              AnalyticsParameter::text("ads_type", type),
+                                                              AnalyticsParameter::text("ads_error_message", error.message),
+                                                              AnalyticsParameter::integer("ads_error_code", error.code)});
+}
+
+void log_impression(const std::string& unit, const std::string& type) {
+    services::analytics().log_event("qor_ads_impression", {AnalyticsParameter::text("ads_unit_id", unit),
+                                                           AnalyticsParameter::text("ads_type", type)});
+}
+
+void log_paid(const services::AdValue& value, const std::string& unit, const std::string& network) {
+    services::analytics().log_event("qor_paid_ad_impression",
+                                    {AnalyticsParameter::integer("valuemicros", value.value_micros),
+                                     AnalyticsParameter::text("currency", value.currency_code),
+                                     AnalyticsParameter::integer("precision", value.precision),
+                                     AnalyticsParameter::text("adunitid", unit),
+                                     AnalyticsParameter::text("network", network)});
+}
+
+}  // namespace
+
+void AdmobController::Awake() {
+    if (AdmobController* existing = Instance(); existing && existing != this) {
+        game_object().destroy();
+        return;
+    }
+    Singleton::Awake();
+    engine::Engine::current().dont_destroy_on_load(game_object());
+    sdk->set_presenter([](const services::FullScreenAd& ad, services::FullScreenSession session) {
+        HouseAdScreen* screen = HouseAdScreen::instance.get();
+        return screen && screen->Present(ad, std::move(session));
+    });
+}
+
+void AdmobController::Start() { start_routine(pump_sdk()); }
+
+engine::Routine AdmobController::pump_sdk() {
+    for (;;) {
+        co_await engine::end_of_frame();
+        sdk->advance(engine::time().unscaled_delta_time());
+    }
+}
+
+void AdmobController::InitSdkAds() {
+    if (AdsManager::isInitSdk) {  // the start-up routine ran again after a lost connection
+        RequestRewardAd();
+        return;
+    }
+    sdk->set_pause_on_background(true);
+    sdk->initialize(engine::Engine::current().dispatcher(), on_frame_thread(&AdmobController::HandleInitCompleted));
+}
+
+void AdmobController::HandleInitCompleted(std::vector<services::AdapterStatus> adapters) {
+    bool first_ready = true;
+    for (const auto& adapter : adapters) {
+        if (!adapter.ready) {
+            spdlog::debug("Adapter: {} not ready.", adapter.name);
+            continue;
+        }
+        if (first_ready) {
+            first_ready = false;
+            AdsManager::isInitSdk = true;
+            RequestAds();
+        }
+        spdlog::debug("Adapter: {} is initialized.", adapter.name);
+    }
+}
+
+void AdmobController::RequestAds() { RequestRewardAd(); }
+
+void AdmobController::RequestRewardAd() {
+    if (!AdsManager::isHaveInternet || !AdsManager::isInitSdk) return;
+    if (reward && reward->can_show()) return;
+    LoadReward();
+}
+
+void AdmobController::LoadReward() {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    rewardId = ads->RewardAdUnitAdmob();
+    if (reward) reward->destroy();  // the field keeps the released ad until a load succeeds
+    sdk->load_rewarded(rewardId, on_frame_thread(&AdmobController::HandleRewardedLoaded));
+    log_request(rewardId, kReward);
+}
+
+void AdmobController::HandleRewardedLoaded(std::shared_ptr<services::RewardedAd> ad,
+                                           std::optional<services::AdError> error) {
+    if (error) {
+        ++retryAttemptReward;
+        if (ShouldRetry(retryAttemptReward))
+            start_routine(call_after(RetryDelay(retryAttemptReward), &AdmobController::RequestRewardAd));
+        log_load_error(rewardId, kReward, *error);
+        return;
+    }
+    reward = ad;
+    const auto request_again = on_frame_thread(&AdmobController::RequestRewardAd);
+    const auto paid = on_frame_thread(&AdmobController::HandleRewardedPaid);
+    ad->set_events({
+        on_frame_thread(&AdmobController::HandleRewardedOpened),
+        [request_again](const services::AdError&) { request_again(); },
+        request_again,
+        [paid, network = ad->mediation_adapter_class_name()](const services::AdValue& value) { paid(value, network); },
+    });
+    log_load(rewardId, kReward, "success");
+}
+
+void AdmobController::ShowRewardAd(std::function<void()> _showReward, std::function<void()> _earnReward) {
+    showReward = std::move(_showReward);
+    if (AdsManager::isInitSdk && AdsManager::isHaveInternet) {
+        if (reward && reward->can_show()) {
+            reward->show(action_on_frame_thread(std::move(_earnReward)));
+            AdsManager::pauseGame = true;
+            return;
+        }
+        RequestRewardAd();
+    }
+    AdsManager::ShowAdNotAvailable();
+}
+
+void AdmobController::HandleRewardedOpened() {
+    RequestRewardAd();  // the shown ad can no longer be shown: the next one loads at once
+    if (showReward) showReward();
+    log_impression(rewardId, kReward);
+    const int count = PrefManager::GetInt(KEY_COUNT_REWARD_SHOW, 0) + 1;
+    PrefManager::SetInt(KEY_COUNT_REWARD_SHOW, count);
+    const RemoteConfigController* config = RemoteConfigController::Instance.get();
+    if (const std::vector<int>* milestones = config ? config->list_rc_ads_full_screen.get_if() : nullptr)
+        for (int entry : *milestones)
+            if (entry == count) services::analytics().log_event("qor_gg_ads_full_screen_" + std::to_string(entry));
+}
+
+void AdmobController::HandleRewardedPaid(services::AdValue value, std::string network) {
+    log_paid(value, rewardId, network);
+}
+
+void AdmobController::RequestNativeAd() {
+    if (AdsManager::isNativeLoaded || !AdsManager::isHaveInternet || !AdsManager::isInitSdk || requestingNative) return;
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    AdsManager::nativeAd.reset();
+    nativeId = ads->NativeAdUnitAdmob();
+    sdk->create_native_loader(nativeId, {on_frame_thread(&AdmobController::HandleNativeLoaded),
+                                         on_frame_thread(&AdmobController::HandleNativeFailedToLoad),
+                                         on_frame_thread(&AdmobController::HandleNativeImpression)})
+        ->load();
+    requestingNative = true;
+    log_request(nativeId, kNative);
+}
+
+void AdmobController::HandleNativeLoaded(std::shared_ptr<services::NativeAd> ad) {
+    spdlog::debug("Native ad loaded.");
+    requestingNative = false;
+    AdsManager::nativeAd = ad;
+    ad->set_paid_handler([paid = on_frame_thread(&AdmobController::HandleNativePaid),
+                          network = ad->mediation_adapter_class_name()](const services::AdValue& value) {
+        paid(value, network);
+    });
+    AdsManager::isNativeLoaded = true;
+    log_load(nativeId, kNative, "success");
+}
+
+void AdmobController::HandleNativeFailedToLoad(services::AdError error) {
+    spdlog::debug("Native ad failed to load: {}", error.message);
+    requestingNative = false;
+    ++retryLoadNative;
+    if (ShouldRetry(retryLoadNative))
+        start_routine(call_after(RetryDelay(retryLoadNative), &AdmobController::RequestNativeAd));
+    log_load_error(nativeId, kNative, error);
+}
+
+void AdmobController::HandleNativeImpression() {
+    RequestNativeAd();  // the displayed ad is no longer waiting: load the next
+    log_impression(nativeId, kNative);
+}
+
+void AdmobController::HandleNativePaid(services::AdValue value, std::string network) {
+    log_paid(value, nativeId, network);
+}
+
+void AdmobController::ShowOpenAds(std::function<void()> _openAdsClose) {
+    if (_openAdsClose) CallActionInMainThread(std::move(_openAdsClose));
+}
+
+void AdmobController::CallActionInMainThread(std::function<void()> action) {
+    if (engine::Dispatcher* frame = sdk->frame_thread_dispatcher())
+        frame->post(std::move(action));
+    else
+        action();
+}
+
+std::function<void()> AdmobController::action_on_frame_thread(std::function<void()> action) {
+    if (!action) return {};
+    return [frame = &engine::Engine::current().dispatcher(), action = std::move(action)] { frame->post(action); };
+}
+
+bool AdmobController::ShouldRetry(int failures) { return failures <= 1; }
+
+double AdmobController::RetryDelay(int failures) { return std::pow(2.0, std::min(6, failures)); }
+
+engine::Routine AdmobController::call_after(double seconds, void (AdmobController::*step)()) {
+    co_await engine::wait_seconds(seconds);
+    (this->*step)();
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/routine/Routine.h"
+#include "game/core/Singleton.h"
+#include "services/ads/AdNetworkA.h"
+
+// Drives ad network A's SDK for the ads facade: starts it, keeps a rewarded ad loaded,
+// shows it, loads native ads, and reports every step to analytics. The SDK reports on
+// its worker thread; each event is handed to the frame thread before it touches the game.
+// Lives for the whole run.
+class AdmobController : public Singleton<AdmobController> {
+public:
+    static inline const std::string KEY_COUNT_REWARD_SHOW = "count_reward_show";
+
+    std::shared_ptr<services::RewardedAd> reward;
+    std::string rewardId;
+    int retryAttemptReward = 0;
+    std::function<void()> showReward;
+    std::string nativeId;
+    bool requestingNative = false;
+    int retryLoadNative = 0;
+
+    // The SDK itself; the game advances its clock at the end of every frame.
+    std::shared_ptr<services::AdNetworkA> sdk = services::AdNetworkA::create();
+
+    void Awake() override;
+    void Start() override;
+
+    void InitSdkAds();
+    void RequestAds();
+    void RequestRewardAd();
+    void ShowRewardAd(std::function<void()> _showReward, std::function<void()> _earnReward);
+    void RequestNativeAd();
+    void ShowOpenAds(std::function<void()> _openAdsClose);
+    void CallActionInMainThread(std::function<void()> action);
+
+private:
+    void LoadReward();
+    void HandleInitCompleted(std::vector<services::AdapterStatus> adapters);
+    void HandleRewardedLoaded(std::shared_ptr<services::RewardedAd> ad, std::optional<services::AdError> error);
+    void HandleRewardedOpened();
+    void HandleRewardedPaid(services::AdValue value, std::string network);
+    void HandleNativeLoaded(std::shared_ptr<services::NativeAd> ad);
+    void HandleNativeFailedToLoad(services::AdError error);
+    void HandleNativeImpression();
+    void HandleNativePaid(services::AdValue value, std::string network);
+
+    // An SDK callback that hands its call to the frame thread, where it runs `step` on
+    // this adapter if it still exists. Built on the frame thread.
+    template <class... Args>
+    std::function<void(const Args&...)> on_frame_thread(void (AdmobController::*step)(Args...)) {
+        return [self = engine::Handle<AdmobController>(this), frame = &engine::Engine::current().dispatcher(),
+                step](const Args&... args) {
+            frame->post([self, step, args...]() mutable {
+                if (AdmobController* adapter = self.get()) (adapter->*step)(std::move(args)...);
+            });
+        };
+    }
+    // The same for an action of the caller's, run whether or not this adapter still exists.
+    std::function<void()> action_on_frame_thread(std::function<void()> action);
+
+    // Only the first failure since start is retried: after 2^min(6, count) seconds, which is 2.
+    static bool ShouldRetry(int failures);
+    static double RetryDelay(int failures);
+    engine::Routine call_after(double seconds, void (AdmobController::*step)());
+    engine::Routine pump_sdk();
+};

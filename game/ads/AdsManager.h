@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/routine/Routine.h"
+#include "game/core/Singleton.h"
+#include "services/ads/AdNetworkA.h"
+#include "services/remoteconfig/PublishedValue.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+// The one way the game uses advertising: chooses the ad network for the run, starts its
+// SDK once the device is online, watches connectivity, and offers rewarded and native ads.
+// Network A's work is done by AdmobController. Lives for the whole run.
+class AdsManager : public Singleton<AdsManager> {
+public:
+    // Shared by both network adapters; one copy for the run.
+    static inline bool isHaveInternet = true;
+    static inline bool isInitSdk = false;
+    static inline bool pauseGame = false;
+    static inline std::shared_ptr<services::NativeAd> nativeAd;
+    static inline bool isNativeLoaded = false;
+
+    // Settings of the scene.
+    bool useKeyTest = true;
+    bool useAdmob = true;
+    bool useApplovin = false;
+    bool isDisconnect = false;
+    // Written by the remote configuration's completion step on its worker thread.
+    services::PublishedValue<std::string> rewardIdAdmob{""};
+    services::PublishedValue<std::string> nativeIdAdmob{""};
+    std::string keyTestReward{services::AdNetworkA::kTestRewardedUnit};
+    std::string keyTestNative{services::AdNetworkA::kTestNativeUnit};
+    std::string sdkKeyMax;
+    std::string rewardIdMax;
+
+    void Awake() override;
+    void Start() override;
+    // The connectivity watch.
+    void Update() override;
+
+    void RequestReward();
+    bool CanShowReward();
+    // `_rewardShow` runs when the ad has opened, `_rewardClose` when the reward is earned
+    // (and only then); with no ad ready a toast says so and neither runs.
+    void ShowReward(std::function<void()> _rewardShow, std::function<void()> _rewardClose);
+    void RequestNative();
+    void ShowNativeAdsCustom(engine::Image* adIcon, engine::Image* adChoices, engine::Image* adBg,
+                             engine::Text* adHeadLine, engine::Text* adAdvertiser, engine::Text* adCallToAction,
+                             engine::GameObject* nativePanel);
+    // The splash screen's hand-over: shows no ad; runs `_openAdsClose` now or on the next frame.
+    void ShowOpenAds(std::function<void()> _openAdsClose);
+
+    // Network A's ad unit for the next load: the test unit in test mode or when no
+    // production unit is set.
+    std::string RewardAdUnitAdmob() const;
+    std::string NativeAdUnitAdmob() const;
+
+    static inline const std::string AD_NOT_AVAILABLE = "Ad is not available at the moment";
+    // The toast for a show attempt that found no ad.
+    static void ShowAdNotAvailable();
+
+private:
+    engine::Routine InitAds();
+    // "applovin" selects network B for the call being made.
+    static bool UseApplovin();
+    // Network B is not part of this build: while it is selected no rewarded ad is ever ready.
+    static void ReportNetworkBMissing();
+};
