@@ -99,20 +99,13 @@ void Engine::swap_scene(const SceneEntry& entry) {
 }
 
 void Engine::dont_destroy_on_load(GameObject& root) {
-    if (root.parent() || root.scene() == persistent_.get()) return;
-    root.set_parent(nullptr);  // no-op for roots; keeps the call valid for any object later
+    if (root.parent() || root.scene() == persistent_.get()) return;  // only roots move
     auto& roots = root.scene()->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == &root; });
     if (it == roots.end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     roots.erase(it);
-    struct Walk {
-        static void run(GameObject& o, Scene* s) {
-            o.scene_ = s;
-            for (auto& c : o.children_) run(*c, s);
-        }
-    };
-    Walk::run(*owned, persistent_.get());
+    owned->move_to_scene(persistent_.get());
     persistent_->roots_.push_back(std::move(owned));
 }
 

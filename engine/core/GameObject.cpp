@@ -75,20 +75,17 @@ void GameObject::set_parent(GameObject* new_parent, bool keep_world_position) {
         new_parent->children_.push_back(std::move(self));
     else
         target_scene->roots_.push_back(std::move(self));
-    if (target_scene != scene_) {
-        struct Walk {
-            static void run(GameObject& o, Scene* s) {
-                o.scene_ = s;
-                for (auto& c : o.children_) run(*c, s);
-            }
-        };
-        Walk::run(*this, target_scene);
-    }
+    if (target_scene != scene_) move_to_scene(target_scene);
     if (keep_world_position) {
         transform.set_position(world_pos);
         transform.set_rotation(world_rot);
     }
     if (was_active != active_in_hierarchy()) propagate_activation(!was_active);
+}
+
+void GameObject::move_to_scene(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : children_) child->move_to_scene(scene);
 }
 
 GameObject* GameObject::find(std::string_view path) const {

@@ -92,6 +92,7 @@ private:
     void attach(std::unique_ptr<Component> component);
     void propagate_activation(bool becoming_active);
     std::unique_ptr<GameObject> detach_from_parent();
+    void move_to_scene(Scene* scene);  // this object and its subtree
 
     Scene* scene_;
     GameObject* parent_ = nullptr;
