@@ -54,12 +54,7 @@ void log_paid(const services::AdValue& value, const std::string& unit, const std
 }  // namespace
 
 void AdmobController::Awake() {
-    if (AdmobController* existing = Instance(); existing && existing != this) {
-        game_object().destroy();
-        return;
-    }
-    Singleton::Awake();
-    engine::Engine::current().dont_destroy_on_load(game_object());
+    if (!AwakeAsLongLived()) return;
     sdk->set_presenter([](const services::FullScreenAd& ad, services::FullScreenSession session) {
         HouseAdScreen* screen = HouseAdScreen::instance.get();
         return screen && screen->Present(ad, std::move(session));

@@ -19,12 +19,7 @@ void show_ad_image(engine::Image& widget, const services::AdImage& image) {
 }  // namespace
 
 void AdsManager::Awake() {
-    if (AdsManager* existing = Instance(); existing && existing != this) {
-        game_object().destroy();
-        return;
-    }
-    Singleton::Awake();
-    engine::Engine::current().dont_destroy_on_load(game_object());
+    if (!AwakeAsLongLived()) return;
     // One facade lives per run, so the state it shares with the adapters starts with it.
     isHaveInternet = true;
     isInitSdk = false;

@@ -17,6 +17,18 @@ public:
 
 protected:
     void Awake() override { instance_ = static_cast<T*>(this); }
+    // For services that live for the whole run: the first one becomes the instance and
+    // is kept across scene loads; a later copy (a scene brings one) removes itself.
+    // Returns false for such a copy.
+    bool AwakeAsLongLived() {
+        if (T* existing = Instance(); existing && existing != this) {
+            game_object().destroy();
+            return false;
+        }
+        Singleton::Awake();
+        engine::Engine::current().dont_destroy_on_load(game_object());
+        return true;
+    }
     void OnDestroy() override {
         if (instance_.get() == this) instance_.reset();
     }

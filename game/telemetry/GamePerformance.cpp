@@ -14,12 +14,7 @@ services::LoadingTimeMetadata inter_level_metadata() {
 }  // namespace
 
 void GamePerformance::Awake() {
-    if (GamePerformance* existing = Instance(); existing && existing != this) {
-        game_object().destroy();
-        return;
-    }
-    Singleton::Awake();
-    engine::Engine::current().dont_destroy_on_load(game_object());
+    if (!AwakeAsLongLived()) return;
     tuner.configure(GameFiles::profile_folder);
 }
 
