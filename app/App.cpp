@@ -8,6 +8,7 @@
 
 #include "app/Console.h"
 #include "app/commands/AdsCommands.h"
+#include "app/commands/BattleCommands.h"
 #include "app/commands/BoardCommands.h"
 #include "app/commands/StartupCommands.h"
 #include "engine/core/Engine.h"
@@ -123,6 +124,7 @@ int run_app(const AppOptions& options) {
     add_startup_commands(console);
     add_ads_commands(console);
     add_board_commands(console);
+    add_battle_commands(console);
     console.add("screenshot", "screenshot FILE.png (the frame as it stands)", [&engine](const Console::Args& args) {
         if (args.size() != 1) throw ConsoleError("usage: screenshot FILE.png");
         if (!save_screenshot(engine, args[0])) throw ConsoleError("could not write the screenshot " + args[0]);

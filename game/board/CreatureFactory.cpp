@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/CreatureArt.h"
+#include "game/battle/CameraRotateCanvas.h"
+#include "game/battle/Weapon.h"
 #include "game/scenes/UiBuild.h"
 
 namespace {
@@ -14,6 +16,8 @@ constexpr float kLevelOneHeight = 1.2f;  // world units; the drawing grows with 
 constexpr glm::vec2 kBarPixels{110.0f, 16.0f};
 constexpr float kBarScale = 0.01f;       // canvas pixels to world units
 constexpr float kBarGap = 0.2f;          // between the top of the drawing and the bar
+constexpr float kBarTowardsCamera = -0.2f;  // the bar is drawn in front of its creature's head
+constexpr float kCoinTextGap = 0.35f;    // a coin text starts just above the health bar
 
 // How high the drawing of a creature reaches, in world units: its art is 100 units to a level-1 height.
 float drawn_height(CreatureFamily family, int level) {
@@ -48,6 +52,8 @@ void CreatureFactory::health_bar(engine::GameObject& creature, float height, boo
     canvas_object.transform.local_position = {0.0f, height, 0.0f};
     canvas_object.transform.local_scale = glm::vec3(kBarScale);
     canvas_object.transform.set_rotation(bar_facing_);
+    // The bar keeps facing the camera while its creature runs and turns.
+    canvas_object.add_component<CameraRotateCanvas>().OffsetToCamera = kBarTowardsCamera;
     canvas_object.add_component<engine::RectTransform>();
     auto& canvas = canvas_object.add_component<engine::Canvas>();
     canvas.render_mode = engine::Canvas::RenderMode::World;
@@ -79,7 +85,9 @@ Monster& CreatureFactory::monster(engine::GameObject& parent, int level, bool is
     m.is_enemy = is_enemy;
     m.agent = &agent;
     m.anim = &anim;
-    health_bar(o, drawn_height(CreatureFamily::Monster, level) + kBarGap, is_enemy, m.canvas_parrent, m.bar_field);
+    const float height = drawn_height(CreatureFamily::Monster, level);
+    health_bar(o, height + kBarGap, is_enemy, m.canvas_parrent, m.bar_field);
+    m.text_pref.height = height + kCoinTextGap;
     return m;
 }
 
@@ -98,6 +106,7 @@ Warrior& CreatureFactory::warrior(engine::GameObject& parent, int level, bool is
     w.anim = &anim;
     const float height = drawn_height(CreatureFamily::Warrior, level);
     health_bar(o, height + kBarGap, is_enemy, w.canvas_parrent, w.bar_field);
+    w.text_pref.height = height + kCoinTextGap;
 
     const auto arrow = [&](const std::string& name) -> engine::GameObject& {
         engine::GameObject& a = o.add_child(name);
@@ -109,6 +118,10 @@ Warrior& CreatureFactory::warrior(engine::GameObject& parent, int level, bool is
         return a;
     };
     w.arrow_animation = &arrow("ArrowAnimation");
-    for (int i = 0; i < stats.projectile_pool_size; ++i) w.arrows.emplace_back(&arrow(fmt::format("Arrow_{}", i)));
+    for (int i = 0; i < stats.projectile_pool_size; ++i) {
+        engine::GameObject& shot = arrow(fmt::format("Arrow_{}", i));
+        shot.add_component<Weapon>();
+        w.arrows.emplace_back(&shot);
+    }
     return w;
 }

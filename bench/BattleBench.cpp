@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/settings/MemorySettingsStore.h"
+#include "game/battle/Enemies.h"
+#include "game/battle/Players.h"
+#include "game/battle/Weapon.h"
+#include "game/board/BoardLayout.h"
+#include "game/board/CreatureFactory.h"
+#include "game/board/GameController.h"
+#include "game/board/ManageLevel.h"
+#include "game/content/GameContent.h"
+#include "game/core/PrefManager.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+constexpr int kLongLife = 1'000'000'000;  // nobody falls while the benchmark runs
+
+// The main scene in the thick of a battle: a full board of 15 creatures (ten monsters,
+// five warriors) against 20 enemies (a full enemy zone, half of them warriors), every
+// monster in melee or running, arrows in the air.
+struct FullBattle {
+    engine::Engine engine{std::make_unique<engine::MemorySettingsStore>()};
+
+    FullBattle() {
+        register_game_scenes(engine);
+        engine.reachability().set_override(true);  // the ads' connectivity watch must not ask the machine every frame
+        const GameContent& content = GameContent::get();
+        engine.load_scene_now(1);
+        engine.step();
+        for (int slot = 0; slot < BoardLayout::Slots; ++slot) {
+            const bool warrior = slot % 3 == 0;
+            PrefManager::SetInt("monster_type" + std::to_string(slot), warrior ? 0 : 6 + slot % 5);
+            PrefManager::SetInt("warrior_type" + std::to_string(slot), warrior ? 6 + slot % 5 : 0);
+        }
+        engine.load_scene_now(1);
+        engine.step();
+        engine.step();
+
+        // The level's own line-up makes way for a full enemy zone.
+        if (ManageLevel* level = engine.find_object_of_type<ManageLevel>()) level->game_object().destroy();
+        Enemies& enemies = *Enemies::Instance;
+        enemies.list_active_monsters.clear();
+        enemies.list_active_warriors.clear();
+        const CreatureFactory factory(content, GameController::Instance->cam->transform().rotation());
+        engine::GameObject& zone = engine.active_scene().create("BenchLevel");
+        for (int row = 0; row < GameContent::EnemyRows; ++row)
+            for (int col = 0; col < GameContent::EnemyColumns; ++col) {
+                engine::GameObject& spot = zone.add_child("Enemy");
+                spot.transform.local_position = BoardLayout::enemy_position(row, col);
+                if ((row + col) % 2 == 0)
+                    enemies.list_active_monsters.emplace_back(&factory.monster(spot, 5 + col, true));
+                else
+                    enemies.list_active_warriors.emplace_back(&factory.warrior(spot, 5 + col, true));
+            }
+        engine.step();
+        Players& players = *Players::Instance;
+        for (auto& m : players.list_active_monsters) m->health = kLongLife;
+        for (auto& w : players.list_active_warriors) w->health = kLongLife;
+        for (auto& m : enemies.list_active_monsters) m->health = kLongLife;
+        for (auto& w : enemies.list_active_warriors) w->health = kLongLife;
+
+        players.choose_enemy_for_fight_start();
+        enemies.choose_player_for_fight_start();
+        for (int i = 0; i < 180; ++i) engine.step();  // the rush is over, the melee and the volleys are on
+    }
+
+    int arrows_in_flight() const {
+        int n = 0;
+        for (const auto* side : {&Players::Instance->list_active_warriors, &Enemies::Instance->list_active_warriors})
+            for (auto& w : *side)
+                for (auto& a : w->arrows) n += a->get_component<Weapon>()->is_active ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+// One frame of a full battle: creatures chasing, striking and turning, arrows flying and
+// landing, coin texts floating, health bars facing the camera, the defeat checks.
+static void BM_BattleFrameStep(benchmark::State& state) {
+    FullBattle battle;
+    long arrows = 0, samples = 0, frame = 0;
+    for (auto _ : state) {
+        battle.engine.step();
+        if (++frame % 64 == 0) {  // a sample now and then: counting is not part of the frame
+            arrows += battle.arrows_in_flight();
+            ++samples;
+        }
+    }
+    state.counters["arrows_in_flight"] = samples ? static_cast<double>(arrows) / static_cast<double>(samples) : 0.0;
+}
+BENCHMARK(BM_BattleFrameStep)->Unit(benchmark::kMicrosecond);

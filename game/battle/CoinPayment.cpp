@@ -1,0 +1,32 @@
+#include "game/battle/CoinPayment.h"
+
+#include <random>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "game/board/BoardHud.h"
+#include "game/core/GameManager.h"
+#include "game/core/Utility.h"
+#include "services/analytics/AnalyticsService.h"
+
+using services::AnalyticsParameter;
+
+void CoinPayment::pay(engine::GameObject& hit, const FloatingText& pref, int hit_coin) {
+    if (Utility::CurGameMode != Utility::GameMode::Main) return;
+    engine::GameObject& text = pref.instantiate(hit);
+    static std::mt19937 generator{std::random_device{}()};
+    text.transform.local_position.x = std::uniform_real_distribution<float>(-1.0f, 1.0f)(generator);
+    if (BoardHud* hud = BoardHud::get()) {
+        hud->calcul_total_coin_in_level(hit_coin);
+        hud->increase_money(hit_coin);
+    }
+    GameManager* profile = GameManager::instance.get();
+    const int level_number = (profile ? profile->GetLevel() : 0) + 1;
+    services::analytics().log_event("qor_using_currency", {AnalyticsParameter::text("level_name", fmt::format("level_{}", level_number)),
+                                                           AnalyticsParameter::text("status", "in"),
+                                                           AnalyticsParameter::text("currency", "coin"),
+                                                           AnalyticsParameter::integer("value", hit_coin),
+                                                           AnalyticsParameter::text("item_id", "in_game")});
+    pref.show(text, fmt::format("{}$", hit_coin), TextLifetime);
+}

@@ -1,0 +1,135 @@
+#include "game/battle/Monster.h"
+
+#include "game/battle/CoinPayment.h"
+#include "game/battle/Enemies.h"
+#include "game/battle/Players.h"
+#include "game/core/GameManager.h"
+#include "game/core/PrefManager.h"
+#include "game/core/Utility.h"
+
+namespace {
+
+bool battle_runs() {
+    GameManager* profile = GameManager::instance.get();
+    return profile && profile->CanRunGame();
+}
+
+}  // namespace
+
+void Monster::Start() {
+    max_health = health;
+    // The arena's agents never steer around each other, so there is no avoidance to switch
+    // off. A monster sent into battle before its first frame keeps its agent running.
+    if (agent && !target) agent->set_enabled(false);
+}
+
+void Monster::Update() {
+    engine::NavMeshAgent* walker = agent.get();
+    // Standing or fighting, the agent is off or has no path: nothing to do here.
+    if (!battle_runs() || !walker || !walker->enabled() || !walker->has_path()) return;
+    if (is_enemy) {
+        Players* players = Players::Instance.get();
+        if (!players) return;
+        players->check_if_all_players_died();
+        const Monster* prey = target ? target->get_component<Monster>() : nullptr;
+        if (prey && !prey->active)
+            if (Monster* next = players->get_active_monster()) set_destination(&next->game_object());
+    } else {
+        Enemies* enemies = Enemies::Instance.get();
+        if (!enemies) return;
+        enemies->check_if_all_enemies_died();
+        // A warrior is only worth running at while no enemy monster is left.
+        if (target && target->get_component<Warrior>())
+            if (Monster* next = enemies->get_active_monster()) set_destination(&next->game_object());
+    }
+    // The check above may just have ended the battle: the winners stand and celebrate.
+    if (!battle_runs() || fight) return;
+    engine::GameObject* opponent = target.get();
+    if (!opponent) return;
+    if (walker->remaining_distance() < FightDistance) {
+        fight = true;
+        walker->set_enabled(false);
+        start_routine(fight_routine(opponent));
+    } else {
+        walker->set_destination(opponent->transform.position());  // the chase follows a moving target
+    }
+}
+
+void Monster::set_destination(engine::GameObject* tar) {
+    if (!tar) return;
+    if (agent) agent->set_enabled(true);
+    animate_monster("run");
+    target = tar;
+    if (agent) agent->set_destination(tar->transform.position());
+}
+
+// The first hit lands one interval after contact; "hit" loops in the animation data.
+engine::Routine Monster::fight_routine(engine::Handle<engine::GameObject> opponent) {
+    animate_monster("hit");
+    co_await engine::wait_seconds(time_between_hit);
+    for (;;) {
+        engine::GameObject* o = opponent.get();
+        if (o && active) {
+            if (Monster* m = o->get_component<Monster>()) {
+                if (m->active) {
+                    m->decrease_health(damage);
+                    if (!is_enemy) InstantiateTextCoin(*o, m->text_pref);
+                }
+                if (!m->active) {
+                    choose_new_target();
+                    m->animate_monster("die");
+                    fight = false;
+                }
+            } else if (Warrior* w = o->get_component<Warrior>()) {
+                if (w->active) w->decrease_health(damage);  // hits on warriors pay nothing
+                if (!w->active) {
+                    choose_new_target();
+                    w->animate_warrior("die");
+                    fight = false;
+                }
+            }
+        }
+        if (!fight || !active) co_return;
+        co_await engine::wait_seconds(time_between_hit);
+    }
+}
+
+void Monster::choose_new_target() {
+    if (is_enemy) {
+        if (Players* players = Players::Instance.get()) set_destination(players->random_target());
+    } else {
+        if (Enemies* enemies = Enemies::Instance.get()) set_destination(enemies->random_target());
+    }
+}
+
+void Monster::decrease_health(int nbr) {
+    health -= nbr;
+    if (bar_field && max_health > 0) bar_field->fill_amount = static_cast<float>(health) / static_cast<float>(max_health);
+    if (health > 0) return;
+    active = false;
+    if (bar_field) {
+        bar_field->fill_amount = 0.0f;
+        bar_field->game_object().set_active(false);
+    }
+    if (canvas_parrent) canvas_parrent->set_active(false);
+    // Leaving the roster runs the side's defeat check, so the last death ends the battle
+    // before this monster falls.
+    if (is_enemy) {
+        PrefManager::SetInt(Utility::KILL_ENEMY, PrefManager::GetInt(Utility::KILL_ENEMY) + 1);
+        if (Enemies* enemies = Enemies::Instance.get()) enemies->remove_from_active_monsters(this);
+    } else if (Players* players = Players::Instance.get()) {
+        players->remove_from_active_monsters(this);
+    }
+    if (agent) agent->set_enabled(false);
+    animate_monster("die");
+}
+
+void Monster::animate_monster(const std::string& name_anim) {
+    if (name_anim == current_anim) return;
+    current_anim = name_anim;
+    if (anim) anim->play(name_anim);
+}
+
+void Monster::InstantiateTextCoin(engine::GameObject& enemy, const FloatingText& pref) {
+    CoinPayment::pay(enemy, pref, hit_coin);
+}

@@ -1,0 +1,108 @@
+#include "game/battle/Warrior.h"
+
+#include <cmath>
+
+#include "game/battle/Enemies.h"
+#include "game/battle/Players.h"
+#include "game/battle/Weapon.h"
+#include "game/core/GameManager.h"
+#include "game/core/PrefManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/Utility.h"
+
+void Warrior::Start() {
+    active = true;
+    max_health = health;
+    if (!anim) anim = get_component<engine::Animator>();
+    if (!anim) return;
+    const engine::Handle<Warrior> self = this;
+    anim->on_event = [self](const std::string& event) {
+        if (!self) return;
+        if (event == "active_arrow") self->active_arrow();
+        if (event == "fight_arrow") self->fight_arrow();
+    };
+}
+
+void Warrior::Update() {
+    const engine::GameObject* aim = target.get();
+    GameManager* profile = GameManager::instance.get();
+    if (!aim || !profile || !profile->CanRunGame()) return;
+    // A player's warrior turns its cell's holder, so the whole stack of warriors faces one way.
+    engine::GameObject* turner = is_enemy ? &game_object() : game_object().parent();
+    if (!turner) turner = &game_object();
+    glm::vec3 to = aim->transform.position() - turner->transform.position();
+    to.y = 0.0f;  // aimed at the target's position taken at the warrior's own height
+    if (const engine::Transform* parent = turner->transform.parent()) to = glm::inverse(parent->rotation()) * to;
+    if (glm::dot(to, to) < 1e-8f) return;
+    const glm::vec3 euler = turner->transform.local_euler_angles();
+    const float wanted = glm::degrees(std::atan2(to.x, to.z));
+    const float yaw = euler.y + std::remainder(wanted - euler.y, 360.0f);  // the short way round
+    if (auto previous = turn_.lock()) previous->kill();
+    turn_ = engine::tween::rotate(*turner, {0.0f, yaw, 0.0f}, TurnSeconds).weak_from_this();
+}
+
+void Warrior::decrease_health(int nbr) {
+    health -= nbr;
+    if (bar_field && max_health > 0) bar_field->fill_amount = static_cast<float>(health) / static_cast<float>(max_health);
+    if (health > 0) return;
+    active = false;
+    if (bar_field) {
+        bar_field->fill_amount = 0.0f;
+        bar_field->game_object().set_active(false);
+    }
+    if (canvas_parrent) canvas_parrent->set_active(false);
+    if (is_enemy) {
+        PrefManager::SetInt(Utility::KILL_ENEMY, PrefManager::GetInt(Utility::KILL_ENEMY) + 1);
+        if (Enemies* enemies = Enemies::Instance.get()) enemies->remove_from_active_warriors(this);
+    } else if (Players* players = Players::Instance.get()) {
+        players->remove_from_active_warriors(this);
+    }
+    animate_warrior("die");
+}
+
+void Warrior::animate_warrior(const std::string& name_anim) {
+    if (name_anim == curAnimName) return;
+    curAnimName = name_anim;
+    if (anim) anim->play(name_anim);
+}
+
+void Warrior::active_arrow() {
+    if (arrow_animation) arrow_animation->set_active(true);
+}
+
+void Warrior::fight_arrow() {
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->Play("arrow");
+    engine::GameObject* aim = nullptr;
+    if (is_enemy) {
+        if (Players* players = Players::Instance.get()) aim = players->random_target();
+    } else if (Enemies* enemies = Enemies::Instance.get()) {
+        aim = enemies->random_target();
+        if (!aim) {
+            // Nobody left to shoot at: the player's archers celebrate.
+            if (Players* players = Players::Instance.get())
+                for (auto& w : players->list_active_warriors)
+                    if (w) w->animate_warrior("win");
+            for (auto& w : enemies->list_active_warriors)
+                if (w) w->animate_warrior("die");
+        }
+    }
+    if (aim) FightArrow(*aim);
+}
+
+void Warrior::FightArrow(engine::GameObject& targetObj) {
+    target = &targetObj;
+    if (arrow_animation) arrow_animation->set_active(false);
+    if (arrows.empty()) return;
+    current_arrow_index %= static_cast<int>(arrows.size());
+    if (engine::GameObject* arrow = arrows[current_arrow_index].get()) {
+        arrow->set_active(true);
+        if (Weapon* weapon = arrow->get_component<Weapon>()) {
+            weapon->enemy = &targetObj;
+            weapon->damage = damage;
+            weapon->hit_coin = hit_coin;
+            weapon->is_enemy = is_enemy;
+            weapon->is_active = true;
+        }
+    }
+    current_arrow_index = (current_arrow_index + 1) % static_cast<int>(arrows.size());
+}
