@@ -10,6 +10,7 @@
 #include "app/commands/AdsCommands.h"
 #include "app/commands/BattleCommands.h"
 #include "app/commands/BoardCommands.h"
+#include "app/commands/HudCommands.h"
 #include "app/commands/StartupCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderBackend.h"
@@ -124,6 +125,7 @@ int run_app(const AppOptions& options) {
     add_startup_commands(console);
     add_ads_commands(console);
     add_board_commands(console);
+    add_hud_commands(console);
     add_battle_commands(console);
     console.add("screenshot", "screenshot FILE.png (the frame as it stands)", [&engine](const Console::Args& args) {
         if (args.size() != 1) throw ConsoleError("usage: screenshot FILE.png");

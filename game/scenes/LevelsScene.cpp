@@ -18,6 +18,7 @@
 #include "game/content/ContentError.h"
 #include "game/content/GameContent.h"
 #include "game/core/Utility.h"
+#include "game/scenes/HudBuilder.h"
 
 namespace {
 
@@ -121,4 +122,5 @@ void build_levels_scene(engine::Scene& scene) {
     board.ground_layer = BoardLayout::mask(BoardLayout::GroundLayer);
     board.list_cadres = std::move(cells);
     for (const LevelLineUp& line_up : content->levels) board.levels_list.emplace_back(line_up, *content);
+    build_levels_hud(scene, board);
 }

@@ -13,7 +13,7 @@ TEST(ConcurrentAdsConnectivity, LostAndRegainedStartsTheSdkOnceAndAsksForAnAdTwo
     for (const double fill : {0.0, 1.0}) {
         SCOPED_TRACE(fill);
         AdsGame game;
-        game.start();
+        game.start(2);  // a scene without the main HUD, whose own reward request would count here
         game.set_sdk([&](auto& s) { s.fill = fill; });
         game.seconds(6);  // started, and loaded (or failed twice, the retry included)
         ASSERT_EQ(game.sdk().initialize_count(), 1);

@@ -111,7 +111,7 @@ TEST(ConcurrentRewardedAds, NoAdReadyShowsTheToastRunsNeitherActionAndLoadsWhere
 
 TEST(ConcurrentRewardedAds, OnlyTheFirstFailedLoadIsRetriedTwoSecondsLater) {
     AdsGame game;
-    game.start();
+    game.start(2);  // a scene without the main HUD, whose own reward request would count here
     game.set_sdk([](auto& s) { s.load_error = services::AdError{"Network error.", 2}; });
     game.seconds(20);
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "game/content/GameContent.h"
+#include "game/hud/UiManager.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace {
@@ -198,6 +199,8 @@ TEST_F(Board, MergeBelowTheUnlockedLevelShowsTheNextLevelAtOnceAndAppendsItToThe
 
 TEST_F(Board, MergeWithoutAHudCountsNothingForTheHud) {
     load_with({{0, 'w', 2}, {1, 'w', 2}});
+    engine.find_object_of_type<UiManager>()->game_object().destroy();  // the scene's HUD goes
+    engine.step();
     profile().set_count_active_warrior(6);
     drag({0, 1});
     EXPECT_EQ(at(1), "w3");

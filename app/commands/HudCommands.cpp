@@ -1,0 +1,117 @@
+#include "app/commands/HudCommands.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/hud/UiManager.h"
+#include "game/scenes/HudBuilder.h"
+
+namespace {
+
+// "Card/btn_retry" names a button by the end of its path; a bare name by the object's name.
+bool path_ends_with(const engine::GameObject& object, std::string_view path) {
+    const engine::GameObject* o = &object;
+    while (true) {
+        const std::size_t slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!o || o->name != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        o = o->parent();
+    }
+}
+
+// Presses and releases at the button's centre, as a finger does; refuses a tap that could not land.
+nlohmann::json tap(Console& console, const std::string& name) {
+    bool exists = false;
+    for (engine::Button* b : console.engine().find_objects_of_type<engine::Button>(true))
+        exists |= path_ends_with(b->game_object(), name);
+    if (!exists) throw ConsoleError("no button named '" + name + "'");
+    engine::Button* button = engine::EventSystem::find_button(name);
+    if (!button) throw ConsoleError("button '" + name + "' is hidden");
+    if (!button->interactable) throw ConsoleError("button '" + name + "' is not interactable");
+    const glm::vec2 at = button->get_component<engine::RectTransform>()->rect().center();
+    if (engine::GameObject* hit = engine::EventSystem::raycast(at)) {
+        engine::GameObject* o = hit;
+        while (o && !o->get_component<engine::Button>()) o = o->parent();
+        if (!o || o->get_component<engine::Button>() != button)
+            throw ConsoleError("button '" + name + "' is covered by '" + hit->name + "'");
+    }
+    auto& input = console.engine().input();
+    input.push({engine::InputEvent::Kind::PointerDown, at});
+    input.push({engine::InputEvent::Kind::PointerUp, at});
+    console.advance_frames(2);  // the press lands in one frame, the release and the click in the next
+    return {{"tapped", name}, {"frame", console.engine().time().frame_count()}};
+}
+
+std::string text_of(const engine::Handle<engine::Text>& text) { return text ? text->text : std::string(); }
+
+bool shown(const engine::Handle<engine::GameObject>& object) { return object && object->active_in_hierarchy(); }
+
+// The captions of a button, its hidden faces left out, joined by blanks.
+std::string captions(const engine::GameObject& button) {
+    std::string out;
+    for (const engine::Text* t : button.get_components_in_children<engine::Text>(true))
+        if (!t->text.empty()) out += (out.empty() ? "" : " ") + t->text;
+    return out;
+}
+
+nlohmann::json hud_json(engine::Engine& engine) {
+    UiManager* hud = UiManager::instance.get();
+    if (!hud) throw ConsoleError("no HUD: the levels scene is not running");
+    GameManager* profile = GameManager::instance.get();
+    nlohmann::json buttons = nlohmann::json::object();
+    if (engine::GameObject* canvas = engine.active_scene().find(HudCanvasName))
+        for (engine::Button* b : canvas->get_components_in_children<engine::Button>(true)) {
+            const engine::GameObject& o = b->game_object();
+            buttons[o.name] = {{"shown", o.active_in_hierarchy()},
+                               {"interactable", b->interactable},
+                               {"caption", captions(o)}};
+        }
+    return {{"level", text_of(hud->level_nbr_txt)},
+            {"coins", text_of(hud->txt_mmoney)},
+            {"gems", text_of(hud->txt_gem)},
+            {"prices", {{"warrior", profile ? profile->get_actual_coin_warrior() : 0},
+                        {"monster", profile ? profile->get_actual_coin_monster() : 0}}},
+            {"isStartedFight", hud->IsStartedFight()},
+            {"ledger", {{"firstCoin", hud->FirstCoin()},
+                        {"firstGem", hud->FirstGem()},
+                        {"coinSpendInLevel", hud->CoinSpendInLevel()},
+                        {"totalCoinInLevel", hud->TotalCoinInLevel()},
+                        {"totalCoinInLevelWithoutReward", hud->totalCoinInLevelWithoutReward},
+                        {"totalGemAdditionInLevel", hud->TotalGemAdditionInLevel()},
+                        {"totalGemSpendInLevel", hud->TotalGemSpendInLevel()},
+                        {"charactersBoughtCount", hud->CharactersBoughtCount()},
+                        {"mergeActionCount", hud->MergeActionCount()}}},
+            {"panels", {{"ingame", shown(hud->ingame)},
+                        {"winpanel", shown(hud->winpanel)},
+                        {"lose_panel", shown(hud->lose_panel)},
+                        {"shop_card", shown(hud->shop_card)},
+                        {"loadingPanel", shown(hud->loadingPanel)}}},
+            {"earning", {{"win", text_of(hud->txt_earning_win)}, {"lose", text_of(hud->txt_earning_lose)}}},
+            {"buttons", buttons}};
+}
+
+}  // namespace
+
+void add_hud_commands(Console& console) {
+    console.add("tap", "tap NAME (press and release at the centre of the named button)",
+                [&console](const Console::Args& args) {
+                    if (args.size() != 1) throw ConsoleError("usage: tap NAME");
+                    return tap(console, args[0]);
+                });
+    console.add("hud", "hud (counters, ledger, panels shown, every HUD button's state and caption)",
+                [&console](const Console::Args& args) {
+                    if (!args.empty()) throw ConsoleError("usage: hud");
+                    return hud_json(console.engine());
+                });
+}

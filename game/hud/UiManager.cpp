@@ -1,0 +1,557 @@
+#include "game/hud/UiManager.h"
+
+#include <array>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/audio/Haptics.h"
+#include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
+#include "game/ads/AdsManager.h"
+#include "game/battle/Enemies.h"
+#include "game/battle/Players.h"
+#include "game/board/GameController.h"
+#include "game/challenge/ChallengeModeManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/PrefManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TimeUtils.h"
+#include "game/core/Utility.h"
+#include "services/analytics/AnalyticsService.h"
+
+using services::AnalyticsParameter;
+
+namespace {
+
+const std::string kCoinSprite = "<sprite=\"ic_coin\" index=0>";
+
+void play(const std::string& sound) {
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->Play(sound);
+}
+
+void set_shown(const engine::Handle<engine::GameObject>& object, bool shown) {
+    if (object) object->set_active(shown);
+}
+
+template <class T>
+void set_shown(const engine::Handle<T>& component, bool shown) {
+    if (component) component->game_object().set_active(shown);
+}
+
+void set_text(const engine::Handle<engine::Text>& text, std::string value) {
+    if (text) text->text = std::move(value);
+}
+
+void select_content(const std::string& level, const char* content_name) {
+    services::analytics().log_event("qor_select_content", {AnalyticsParameter::text("level_name", level),
+                                                           AnalyticsParameter::text("screen_name", "ingame"),
+                                                           AnalyticsParameter::text("content_name", content_name)});
+}
+
+void log_reward(const char* event, const char* reward_id) {
+    services::analytics().log_event(event, {AnalyticsParameter::text("reward_id", reward_id),
+                                            AnalyticsParameter::text("screen_name", "ingame")});
+}
+
+}  // namespace
+
+// What the warrior and monster twins of buying differ in.
+struct UiManager::Family {
+    const char* label;  // analytics: "brazzon" or "wumple"
+    const char* item;   // analytics: the level-1 creature
+    int reward_count;   // creatures for one rewarded advertisement
+    engine::Handle<engine::GameObject> UiManager::*coin_face;
+    engine::Handle<engine::GameObject> UiManager::*ads_face;
+    engine::Handle<engine::Text> UiManager::*price_caption;
+    int (*price)(GameManager&);
+    void (*set_price)(GameManager&, int);
+    void (*set_bought)(GameManager&);
+    void (*place)(GameController&);  // a level-1 creature in the first empty cell
+};
+
+const UiManager::Family& UiManager::warriors() {
+    static const Family family{
+        "brazzon",
+        "brazzon_1",
+        Utility::RewardWarriorsCount,
+        &UiManager::btn_warrior_,
+        &UiManager::btn_warrior_ads,
+        &UiManager::txt_coin_warrior,
+        [](GameManager& p) { return p.get_actual_coin_warrior(); },
+        [](GameManager& p, int price) { p.set_actual_coin_warrior(price); },
+        [](GameManager& p) { p.HasBoughtWarrior(true); },
+        [](GameController& board) { board.add_warrior_to_scene(0, 1); },
+    };
+    return family;
+}
+
+const UiManager::Family& UiManager::monsters() {
+    static const Family family{
+        "wumple",
+        "wumple_1",
+        Utility::RewardMonstersCount,
+        &UiManager::btn_monster_,
+        &UiManager::btn_monster_ads,
+        &UiManager::txt_coin_monster,
+        [](GameManager& p) { return p.get_actual_coin_monster(); },
+        [](GameManager& p, int price) { p.set_actual_coin_monster(price); },
+        [](GameManager& p) { p.HasBoughtMonster(true); },
+        [](GameController& board) { board.add_monster_to_scene(0, 1); },
+    };
+    return family;
+}
+
+// ---------------------------------------------------------------- creation and start-up
+
+void UiManager::Awake() {
+    instance = this;
+    BoardHud::instance = this;
+    const engine::Handle<UiManager> self = this;
+    OnChangeShowDialogState.add_listener([self](bool showing) {
+        if (self) self->ChangeShowDialogState(showing);
+    });
+    if (AdsManager* ads = AdsManager::Instance()) ads->RequestReward();
+
+    GameManager* profile = GameManager::instance.get();
+    const bool summon = profile && (profile->get_count_active_monster() > 1 || profile->get_count_active_warrior() > 1);
+    set_shown(summonBtn, summon);
+    set_text(rewardWarriorsCountTxt, fmt::format("+{0}", Utility::RewardWarriorsCount));
+    set_text(rewardMonstersCountTxt, fmt::format("+{0}", Utility::RewardMonstersCount));
+    const bool meta = profile && profile->HasDoneTutorial();
+    set_shown(dailyTaskBtnObj, meta);
+    set_shown(challengeBtn, meta);
+    set_shown(rewardContainerObj, meta);
+
+    log_load_time();
+    Utility::CleanupLoadingScreen();
+}
+
+void UiManager::log_load_time() {
+    const std::string& from = Utility::lastScreen;
+    if (from != "app_open" && from != "win" && from != "lose") return;
+    // lastScreen stays as it is: every later start logs it again until a result screen changes it.
+    services::analytics().log_event(
+        "qor_load_time", {AnalyticsParameter::text("from_screen", from), AnalyticsParameter::text("to_screen", "ingame"),
+                          AnalyticsParameter::real("time", TimeUtils::GetActionDeltaTime("load_time_" + from + "_to_ingame"))});
+}
+
+void UiManager::Start() {
+    set_text(level_nbr_txt, fmt::format("LEVEL {}/{}", level_number(), Utility::MAX_LEVEL));
+    const int treasure = Utility::REWARD_COIN_AMOUNT;
+    set_text(txtRewardCoin, treasure > 999 ? fmt::format("{0}K", treasure / 1000) : std::to_string(treasure));
+
+    GameManager* profile = GameManager::instance.get();
+    if (ChallengeModeManager::HasPrize && profile) {
+        // The prize is already in the balance: it leaves it and comes back as it lands. Until
+        // coins fly, it lands at once.
+        ChallengeModeManager::HasPrize = false;
+        profile->setcoin(profile->getcoin() - profile->RewardCoinInChallengeMode);
+        manage_coins_start();
+        play("coin");
+        profile->setcoin(profile->getcoin() + profile->RewardCoinInChallengeMode);
+        profile->RewardCoinInChallengeMode = 0;
+        manage_coins_start();
+    }
+    if (profile) {
+        // The coin faces show their prices from the start, before the tutorial hands the buttons over.
+        set_text(txt_coin_warrior, kCoinSprite + std::to_string(profile->get_actual_coin_warrior()));
+        set_text(txt_coin_monster, kCoinSprite + std::to_string(profile->get_actual_coin_monster()));
+    }
+    manage_coins_start();
+    increment_gems(0);
+    firstCoin = profile ? profile->getcoin() : 0;
+    firstGem = profile ? profile->get_gem() : 0;
+
+    TimeUtils::SetActionTime("time_play_a_level");
+    services::analytics().log_event("qor_level_start", {AnalyticsParameter::text("level_name", level_name(level_number()))});
+}
+
+void UiManager::OnDestroy() {
+    if (instance.get() == this) {
+        instance.reset();
+        OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
+    }
+    if (BoardHud::instance.get() == this) BoardHud::instance.reset();
+}
+
+// ---------------------------------------------------------------- the ledger and balances
+
+void UiManager::calcul_total_coin_in_level(int nbr) {
+    totalCoinInLevelWithoutReward += nbr;
+    totalCoinInLevel += nbr;
+}
+
+void UiManager::increase_money(int nbr) {
+    GameManager* profile = GameManager::instance.get();
+    if (!profile) return;
+    profile->setcoin(profile->getcoin() + nbr);
+    set_text(txt_mmoney, std::to_string(profile->getcoin()));
+}
+
+void UiManager::increment_gems(int index) {
+    GameManager* profile = GameManager::instance.get();
+    if (!profile) return;
+    totalGemAdditionInLevel += index;
+    profile->set_gem(profile->get_gem() + index);
+    set_text(txt_gem, std::to_string(profile->get_gem()));
+}
+
+void UiManager::spend_gems(int index) {
+    GameManager* profile = GameManager::instance.get();
+    if (!profile) return;
+    totalGemSpendInLevel += index;
+    profile->set_gem(profile->get_gem() - index);
+    set_text(txt_gem, std::to_string(profile->get_gem()));
+}
+
+void UiManager::manage_coins_start() {
+    if (GameManager* profile = GameManager::instance.get()) set_text(txt_mmoney, std::to_string(profile->getcoin()));
+    ShowRewardWarriorOrNormalWarriorBtn();
+    ShowRewardMonsterOrNormalMonsterBtn();
+}
+
+void UiManager::_vibrate() {
+    GameManager* profile = GameManager::instance.get();
+    if (profile && profile->get_vibration() == 1) engine::haptic_heavy_impact();
+}
+
+void UiManager::RaiseShowDialogState(bool isShowingDialog) {
+    if (OnChangeShowDialogState.listener_count() > 0) OnChangeShowDialogState.invoke(isShowingDialog);
+}
+
+int UiManager::base_reward() {
+    GameManager* profile = GameManager::instance.get();
+    return profile ? std::max(profile->get_actual_coin_monster(), profile->get_actual_coin_warrior()) : 0;
+}
+
+int UiManager::level_number() {
+    GameManager* profile = GameManager::instance.get();
+    return (profile ? profile->GetLevel() : 0) + 1;
+}
+
+std::string UiManager::level_name(int number) { return "level_" + std::to_string(number); }
+
+// ---------------------------------------------------------------- the fight
+
+void UiManager::btn_fight() {
+    GameController* board = GameController::Instance.get();
+    if (!board || !board->game_run || isStartedFight_) return;
+    if (fightBtn) {
+        engine::Engine::current().tweens().kill("EffectFightButtonTweenId");
+        fightBtn->transform().local_scale = glm::vec3(1.0f);
+    }
+    _vibrate();
+    GameManager* profile = GameManager::instance.get();
+    if (profile) profile->StartFightTimes(profile->StartFightTimes() + 1);
+    isStartedFight_ = true;
+
+    for (auto* object : {&game_control, &btn_cadre, &btn_setting, &gemContainerObj, &rewardContainerObj,
+                         &levelContainerObj, &dailyTaskBtnObj, &cadre_mesh})
+        set_shown(*object, false);
+    set_shown(challengeBtn, false);
+    set_shown(summonBtn, false);
+
+    if (Players* players = Players::Instance.get()) players->choose_enemy_for_fight_start();
+    if (Enemies* enemies = Enemies::Instance.get()) enemies->choose_player_for_fight_start();
+
+    select_content(level_name(level_number()), "start_fight");
+    if (!Utility::firstPlayInSession) {
+        services::analytics().log_event("qor_first_play_in_session");
+        Utility::firstPlayInSession = true;
+    }
+}
+
+// ---------------------------------------------------------------- results
+
+void UiManager::show_win() {
+    const std::string win_key = Utility::WIN_BATTLE;
+    PrefManager::SetInt(win_key, PrefManager::GetInt(win_key) + 1);
+    GameManager* profile = GameManager::instance.get();
+    if (profile && profile->GetLevel() == 0) profile->PlayedLevelOneTimesCount(profile->PlayedLevelOneTimesCount() + 1);
+    Utility::FailTimesCount = 0;
+    if (confetti) confetti->play();
+    play("win");
+    start_routine(show_win_panel());
+    log_screen_view();
+    LogEventShowContent(true);
+}
+
+void UiManager::show_lose() {
+    GameManager* profile = GameManager::instance.get();
+    if (profile && profile->GetLevel() == 0) profile->PlayedLevelOneTimesCount(profile->PlayedLevelOneTimesCount() + 1);
+    play("lose");
+    start_routine(show_lose_panel());
+    log_screen_view();
+    LogEventShowContent(false);
+}
+
+void UiManager::log_screen_view() {
+    GameManager* profile = GameManager::instance.get();
+    services::analytics().log_event(
+        "qor_screen_view", {AnalyticsParameter::text("level_name", level_name(profile ? profile->GetLevel() : 0)),
+                            AnalyticsParameter::text("screen_name", "ingame"),
+                            AnalyticsParameter::real("time", TimeUtils::GetActionDeltaTime("time_play_a_level"))});
+}
+
+engine::Routine UiManager::show_win_panel() {
+    Utility::isWin = true;
+    if (GameManager* profile = GameManager::instance.get()) profile->SetLevel(profile->GetLevel() + 1);
+    set_text(txt_earning_win, "+" + std::to_string(base_reward()));
+    co_await engine::wait_seconds(2.5);
+    set_shown(winpanel, true);
+    set_shown(ingame, false);
+    RaiseShowDialogState(false);
+    TimeUtils::SetActionTime("time_in_win");
+}
+
+engine::Routine UiManager::show_lose_panel() {
+    Utility::isWin = false;
+    set_text(txt_earning_lose, "+" + std::to_string(base_reward()));
+    co_await engine::wait_seconds(1.5);
+    set_shown(lose_panel, true);
+    set_shown(ingame, false);
+    RaiseShowDialogState(false);
+    TimeUtils::SetActionTime("time_in_lose");
+}
+
+void UiManager::LogEventShowContent(bool isSuccess) {
+    const GameController* board = GameController::Instance.get();
+    GameManager* profile = GameManager::instance.get();
+    if (!board || !profile) return;
+    const int played = profile->GetLevel() + (isSuccess ? 0 : 1);
+    std::array<int, Utility::MonstersCount + 1> monsters{};
+    std::array<int, Utility::WarriorsCount + 1> warriors{};
+    for (const auto& handle : board->list_cadres) {
+        const Cadre* cell = handle.get();
+        if (!cell) continue;
+        if (cell->has_din) {
+            const int level = static_cast<int>(cell->monster_type);
+            if (level >= 1 && level <= Utility::MonstersCount)
+                ++monsters[level];
+            else
+                spdlog::debug("Cadre contains 'none' monster type");
+        } else if (cell->has_warrior) {
+            const int level = static_cast<int>(cell->warrior_type);
+            if (level >= 1 && level <= Utility::WarriorsCount)
+                ++warriors[level];
+            else
+                spdlog::debug("Cadre contains 'none' warrior type");
+        }
+    }
+    const int order = profile->StartFightTimes();
+    const auto log = [&](const std::string& characters, int quantity) {
+        services::analytics().log_event("qor_show_content", {AnalyticsParameter::text("level_name", level_name(played)),
+                                                             AnalyticsParameter::integer("order_of_plays", order),
+                                                             AnalyticsParameter::text("success", isSuccess ? "true" : "false"),
+                                                             AnalyticsParameter::text("characters", characters),
+                                                             AnalyticsParameter::integer("quantity", quantity)});
+    };
+    for (int level = 1; level <= Utility::MonstersCount; ++level) log(fmt::format("wumple_{0}", level), monsters[level]);
+    for (int level = 1; level <= Utility::WarriorsCount; ++level) log(fmt::format("brazzon_{0}", level), warriors[level]);
+}
+
+void UiManager::btn_continue() {
+    if (leaving_) return;
+    leaving_ = true;
+    const std::string screen = Utility::isWin ? "win" : "lose";
+    log_level_end();
+    const int reward = base_reward();
+    totalCoinInLevel += reward;
+    increase_money(reward);
+    play("coin");
+    Utility::lastScreen = screen;
+    TimeUtils::SetActionTime("load_time_" + screen + "_to_ingame");
+    LoadSceneRoutine(game_object().scene()->build_index());
+}
+
+void UiManager::log_level_end() {
+    GameManager* profile = GameManager::instance.get();
+    if (!profile) return;
+    const bool lost = lose_panel && lose_panel->active_self();
+    const int played = profile->GetLevel() + (lost ? 1 : 0);
+    services::analytics().log_event(
+        "qor_level_end",
+        {AnalyticsParameter::text("level_name", level_name(played)), AnalyticsParameter::integer("first_coin", firstCoin),
+         AnalyticsParameter::integer("end_coin", profile->getcoin()), AnalyticsParameter::integer("coin_in", totalCoinInLevel),
+         AnalyticsParameter::integer("coin_out", coinSpendInLevel), AnalyticsParameter::integer("first_gem", firstGem),
+         AnalyticsParameter::integer("end_gem", profile->get_gem()),
+         AnalyticsParameter::integer("gem_in", totalGemAdditionInLevel),
+         AnalyticsParameter::integer("gem_out", totalGemSpendInLevel),
+         AnalyticsParameter::integer("buy_monster", charactersBoughtCount),
+         AnalyticsParameter::integer("merge_action", mergeActionCount),
+         AnalyticsParameter::text("success", lost ? "false" : "true"),
+         AnalyticsParameter::real("time", TimeUtils::GetActionDeltaTime("time_play_a_level"))});
+}
+
+// ---------------------------------------------------------------- leaving the level
+
+void UiManager::btn_retry() {
+    if (leaving_) return;
+    leaving_ = true;
+    LoadSceneRoutine(game_object().scene()->build_index());
+    play("button");
+    services::analytics().log_event("qor_select_content", {AnalyticsParameter::text("level_name", level_name(level_number())),
+                                                           AnalyticsParameter::text("screen_name", "ingame"),
+                                                           AnalyticsParameter::text("content_type", "button"),
+                                                           AnalyticsParameter::text("content_name", "replay")});
+}
+
+void UiManager::btn_next() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (GameManager* profile = GameManager::instance.get()) profile->SetLevel(profile->GetLevel() + 1);
+    LoadSceneRoutine(game_object().scene()->build_index());
+}
+
+void UiManager::LoadSceneRoutine(int index) { start_routine(load_scene(index, {})); }
+
+void UiManager::LoadSceneRoutine(const std::string& sceneName) { start_routine(load_scene(-1, sceneName)); }
+
+engine::Routine UiManager::load_scene(int index, std::string sceneName) {
+    set_shown(loadingPanel, true);
+    engine::Engine& engine = engine::Engine::current();
+    const auto load = index >= 0 ? engine.load_scene_async(index) : engine.load_scene_async(sceneName);
+    RaiseShowDialogState(true);
+    while (!load->is_done) co_await engine::next_frame();
+    // Normally the old scene, this HUD with it, is gone by now and the routine never gets here.
+    set_shown(loadingPanel, false);
+    RaiseShowDialogState(false);
+    if (index >= 0) {
+        Utility::StartRecordingLoadingScreen(index);
+        Utility::CleanupLoadingScreen();
+    }
+}
+
+// ---------------------------------------------------------------- buying creatures
+
+void UiManager::btn_add_warrior() { buy_with_coins(warriors()); }
+void UiManager::btn_add_monster() { buy_with_coins(monsters()); }
+void UiManager::btn_add_warrior_ads() { buy_with_ads(warriors()); }
+void UiManager::btn_add_monster_ads() { buy_with_ads(monsters()); }
+void UiManager::ShowRewardWarriorOrNormalWarriorBtn() { show_face(warriors()); }
+void UiManager::ShowRewardMonsterOrNormalMonsterBtn() { show_face(monsters()); }
+
+void UiManager::buy_with_coins(const Family& family) {
+    _vibrate();
+    GameController* board = GameController::Instance.get();
+    GameManager* profile = GameManager::instance.get();
+    if (!board || !profile || board->list_empty_cadres.empty()) return;
+    play("deploy");
+    const std::string level = level_name(level_number());
+    const int price = family.price(*profile);
+    if (profile->getcoin() >= price) {
+        family.set_bought(*profile);
+        ++charactersBoughtCount;
+        coinSpendInLevel += price;
+        family.place(*board);
+        board->save_details_cadres();
+        profile->setcoin(profile->getcoin() - price);
+        set_text(txt_mmoney, std::to_string(profile->getcoin()));
+        family.set_price(*profile, price + 128);
+        set_text(this->*family.price_caption, kCoinSprite + std::to_string(price + 128));
+        const int coins = profile->getcoin();
+        switch_to_ads_when_short(warriors(), coins);
+        switch_to_ads_when_short(monsters(), coins);
+        services::analytics().log_event("qor_spend_virtual_currency", {AnalyticsParameter::text("level_name", level),
+                                                                       AnalyticsParameter::integer("first_coin", firstCoin),
+                                                                       AnalyticsParameter::text("item_name", family.label),
+                                                                       AnalyticsParameter::integer("value", price)});
+        services::analytics().log_event("qor_using_currency", {AnalyticsParameter::text("level_name", fmt::format("level_{0}", level_number())),
+                                                               AnalyticsParameter::text("status", "out"),
+                                                               AnalyticsParameter::text("currency", "coin"),
+                                                               AnalyticsParameter::integer("value", price),
+                                                               AnalyticsParameter::text("item_id", family.item)});
+    }
+    select_content(level, family.label);
+}
+
+void UiManager::switch_to_ads_when_short(const Family& family, int coins) {
+    GameManager* profile = GameManager::instance.get();
+    if (!profile || coins >= family.price(*profile)) return;
+    set_shown(this->*family.ads_face, true);
+    set_shown(this->*family.coin_face, false);
+}
+
+void UiManager::show_face(const Family& family) {
+    GameManager* profile = GameManager::instance.get();
+    if (!profile || !profile->HasDoneTutorial()) return;  // the tutorial owns the buttons until it is done
+    const int price = family.price(*profile);
+    const bool short_of_coins = profile->getcoin() < price;
+    if (!short_of_coins) set_text(this->*family.price_caption, kCoinSprite + std::to_string(price));
+    set_shown(this->*family.coin_face, !short_of_coins);
+    set_shown(this->*family.ads_face, short_of_coins);
+}
+
+void UiManager::buy_with_ads(const Family& family) {
+    _vibrate();
+    GameController* board = GameController::Instance.get();
+    if (!board || board->list_empty_cadres.empty()) return;
+    const engine::Handle<UiManager> self = this;
+    const Family* f = &family;
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowReward([f] { log_reward("qor_reward_impression", f->label); },
+                        [self, f] {
+                            if (GameManager* profile = GameManager::instance.get()) f->set_bought(*profile);
+                            if (self) self->start_routine(self->ClaimRewardRoutine(*f));
+                            log_reward("qor_reward_complete", f->label);
+                        });
+    select_content(level_name(level_number()), family.label);
+    log_reward("qor_reward_click", family.label);
+}
+
+engine::Routine UiManager::ClaimRewardRoutine(const Family& family) {
+    co_await engine::next_frame();
+    co_await AddCreaturesRoutine(family, family.reward_count);
+}
+
+engine::Routine UiManager::AddCreaturesRoutine(const Family& family, int amount) {
+    for (int turn = 0; turn < amount; ++turn) {
+        GameController* board = GameController::Instance.get();
+        if (!board || board->list_empty_cadres.empty()) continue;  // a full board skips the turn, without waiting
+        play("deploy");
+        family.place(*board);
+        ++charactersBoughtCount;
+        co_await engine::wait_seconds(0.15);
+    }
+    if (GameController* board = GameController::Instance.get()) board->save_details_cadres();
+}
+
+// ---------------------------------------------------------------- the summon button
+
+void UiManager::ShowSummonBtn() { start_routine(show_summon_routine()); }
+
+engine::Routine UiManager::show_summon_routine() {
+    co_await engine::wait_realtime(0.4);
+    engine::Button* button = summonBtn.get();
+    if (!button) co_return;
+    engine::GameObject& object = button->game_object();
+    const glm::vec3 scale = object.transform.local_scale;
+    object.transform.local_scale = glm::vec3(0.0f);
+    object.set_active(true);
+    const engine::Handle<UiManager> self = this;
+    const engine::Handle<engine::GameObject> target = &object;
+    engine::Tween& pop = engine::tween::scale(object, scale, 0.6f).set_ease("OutBounce");
+    const std::weak_ptr<engine::TweenState> weak = pop.weak();
+    pop.on_update([self, target, weak] {
+        if (!self || !self->isStartedFight_) return;
+        if (auto tween = std::static_pointer_cast<engine::Tween>(weak.lock())) tween->kill();
+        if (target) target->set_active(false);
+    });
+}
+
+void UiManager::btn_open_shop_card() {
+    _vibrate();
+    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+    RaiseShowDialogState(true);
+    set_shown(shop_card, true);
+    play("button");
+    select_content(level_name(level_number()), "summon");
+}
+
+void UiManager::btn_close_shop_card() {
+    _vibrate();
+    if (GameController* board = GameController::Instance.get()) board->game_run = true;
+    RaiseShowDialogState(false);
+    set_shown(shop_card, false);
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Console.h"
+#include "app/commands/HudCommands.h"
+#include "tests/game/hud/HudGame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct HudConsole : HudGame {
+    Console console{t.engine, [this] { step(); }};
+    HudConsole() { add_hud_commands(console); }
+    nlohmann::json run(const std::string& line) { return nlohmann::json::parse(*console.execute(line)); }
+};
+
+
+TEST(HudCommands, TapPressesThroughTheInputPathAndNamesAButtonItCannotPress) {
+    HudConsole game;
+    game.play(10, 2);
+    EXPECT_EQ(game.run("tap btn_warrior_")["tapped"], "btn_warrior_");
+    EXPECT_EQ(game.profile().get_actual_coin_warrior(), 132);
+
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    game.hud().btn_monster_ads->get_component<engine::Button>()->interactable = false;
+    game.hud().btn_monster_ads->set_active(true);
+    for (const Case& c : {Case{"tap nothing_here", "no button named 'nothing_here'"},
+                          Case{"tap btn_retry", "button 'btn_retry' is hidden"},
+                          Case{"tap btn_monster_ads", "button 'btn_monster_ads' is not interactable"},
+                          Case{"tap", "usage: tap NAME"}})
+        EXPECT_EQ(game.run(c.line)["error"], c.error) << c.line;
+
+    game.hud().shop_card->set_active(true);  // a full-screen panel over the buttons
+    EXPECT_EQ(game.run("tap fightBtn")["error"], "button 'fightBtn' is covered by 'shop_card'");
+    EXPECT_FALSE(game.hud().IsStartedFight());
+}
+
+TEST(HudCommands, HudReportsCountersLedgerPanelsAndButtons) {
+    HudConsole game;
+    game.play(300, 2);
+    game.run("tap btn_monster_");
+    const auto hud = game.run("hud");
+    EXPECT_EQ(hud["level"], "LEVEL 3/150");
+    EXPECT_EQ(hud["coins"], "296");
+    EXPECT_EQ(hud["prices"]["monster"], 132);
+    EXPECT_EQ(hud["ledger"]["coinSpendInLevel"], 4);
+    EXPECT_EQ(hud["ledger"]["charactersBoughtCount"], 1);
+    EXPECT_EQ(hud["ledger"]["firstCoin"], 300);
+    EXPECT_TRUE(hud["panels"]["ingame"]);
+    EXPECT_FALSE(hud["panels"]["winpanel"]);
+    EXPECT_EQ(hud["buttons"]["btn_monster_"]["caption"], "MONSTER <sprite=\"ic_coin\" index=0>132");
+    EXPECT_TRUE(hud["buttons"]["btn_monster_"]["shown"]);
+    EXPECT_FALSE(hud["buttons"]["btn_warrior_ads"]["shown"]);
+    EXPECT_EQ(hud["buttons"]["btn_warrior_ads"]["caption"], "WARRIOR AD +2");
+}
+
+// Runs a script of tests/e2e on the real program headless, over a fresh profile; its replies.
+std::vector<nlohmann::json> run_script(const std::string& name) {
+    const fs::path profile = fs::temp_directory_path() / ("mergefront-hud-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(profile);
+    fs::create_directories(profile);
+    const std::string script = std::string(MERGEFRONT_SOURCE_DIR) + "/tests/e2e/" + name;
+    const std::string command = std::string(MERGEFRONT_BINARY) + " --headless --profile '" + profile.string() +
+                                "' --script '" + script + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << name;
+    fs::remove_all(profile);
+    std::vector<nlohmann::json> replies;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        replies.push_back(nlohmann::json::parse(line));
+        EXPECT_FALSE(replies.back().contains("error")) << line;
+    }
+    return replies;
+}
+
+std::vector<nlohmann::json> huds_of(const std::vector<nlohmann::json>& replies) {
+    std::vector<nlohmann::json> out;
+    for (const auto& r : replies)
+        if (r.contains("ledger")) out.push_back(r);
+    return out;
+}
+
+}  // namespace
+
+// A fresh player wins level 1 with taps and one drag, and reaches level 2 with the coins
+// of the level and the base reward.
+TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneAndReachesLevelTwo) {
+    const auto replies = run_script("level1_win.txt");
+    const auto huds = huds_of(replies);
+    ASSERT_EQ(huds.size(), 3u);
+    const auto& won = huds[1];
+    EXPECT_TRUE(won["panels"]["winpanel"]);
+    EXPECT_EQ(won["ledger"]["charactersBoughtCount"], 2);
+    EXPECT_EQ(won["ledger"]["mergeActionCount"], 1);
+    const int hits = won["ledger"]["totalCoinInLevelWithoutReward"];
+    EXPECT_GT(hits, 0);
+    EXPECT_EQ(huds[2]["level"], "LEVEL 2/150");
+    // 10 to start, 4 + 4 for the two creatures, the hits, and the base reward: the 132 of the next purchase.
+    EXPECT_EQ(replies[replies.size() - 2]["value"], 10 - 8 + hits + 132);
+}
+
+TEST(HudCommands, ScriptedFreshPlayerBuysTwoWarriorsWithARewardedAd) {
+    const auto replies = run_script("reward_buy.txt");
+    const auto huds = huds_of(replies);
+    ASSERT_EQ(huds.size(), 1u);
+    EXPECT_EQ(huds[0]["ledger"]["charactersBoughtCount"], 4);  // two for coins, two for the ad
+    EXPECT_EQ(huds[0]["coins"], "2");
+    EXPECT_EQ(huds[0]["prices"]["warrior"], 132);
+    const auto& board = replies[replies.size() - 2];
+    EXPECT_EQ(board["players"]["warriors"], 3);
+    EXPECT_EQ(board["players"]["monsters"], 2);
+}
