@@ -2,10 +2,9 @@
 
 #include "game/battle/CoinPayment.h"
 #include "game/battle/Enemies.h"
+#include "game/battle/HealthBar.h"
 #include "game/battle/Players.h"
 #include "game/core/GameManager.h"
-#include "game/core/PrefManager.h"
-#include "game/core/Utility.h"
 
 namespace {
 
@@ -103,19 +102,12 @@ void Monster::choose_new_target() {
 }
 
 void Monster::decrease_health(int nbr) {
-    health -= nbr;
-    if (bar_field && max_health > 0) bar_field->fill_amount = static_cast<float>(health) / static_cast<float>(max_health);
-    if (health > 0) return;
+    if (!HealthBar::TakeHit(health, max_health, nbr, bar_field, canvas_parrent)) return;
     active = false;
-    if (bar_field) {
-        bar_field->fill_amount = 0.0f;
-        bar_field->game_object().set_active(false);
-    }
-    if (canvas_parrent) canvas_parrent->set_active(false);
     // Leaving the roster runs the side's defeat check, so the last death ends the battle
     // before this monster falls.
     if (is_enemy) {
-        PrefManager::SetInt(Utility::KILL_ENEMY, PrefManager::GetInt(Utility::KILL_ENEMY) + 1);
+        HealthBar::CountEnemyKill();
         if (Enemies* enemies = Enemies::Instance.get()) enemies->remove_from_active_monsters(this);
     } else if (Players* players = Players::Instance.get()) {
         players->remove_from_active_monsters(this);
