@@ -41,6 +41,8 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void OnDestroy() {}
+    // The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);

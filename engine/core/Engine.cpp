@@ -174,6 +174,14 @@ void Engine::step(double game_seconds, double real_seconds) {
     in_frame_ = false;
 }
 
+void Engine::set_application_paused(bool paused) {
+    if (paused == application_paused_) return;
+    application_paused_ = paused;
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->is_active_and_enabled()) b->OnApplicationPause(paused);
+}
+
 void Engine::run_updates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {

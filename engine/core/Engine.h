@@ -70,6 +70,10 @@ public:
     void step(double game_seconds, double real_seconds);
     void step() { step(1.0 / 60.0, 1.0 / 60.0); }
     void quit() { quit_requested_ = true; }
+    // The platform reports the application going to the background and coming back;
+    // every live behaviour hears of each change once.
+    void set_application_paused(bool paused);
+    bool application_paused() const { return application_paused_; }
     bool quit_requested() const { return quit_requested_; }
 
     // --- services
@@ -133,6 +137,7 @@ private:
     std::vector<Handle<Component>> destroy_components_;
     bool in_frame_ = false;
     bool quit_requested_ = false;
+    bool application_paused_ = false;
 };
 
 // Short forms for game code.

@@ -92,10 +92,16 @@ bool SdlPlatform::pump(Engine& engine) {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        minimised_ = true;
+                        engine.set_application_paused(true);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        minimised_ = false;
+                        engine.set_application_paused(false);
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: update_window_size(); break;
                     case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
                     default: break;

@@ -555,3 +555,7 @@ void UiManager::btn_close_shop_card() {
     RaiseShowDialogState(false);
     set_shown(shop_card, false);
 }
+
+void UiManager::OnApplicationPause(bool paused) {
+    if (!paused) AdsManager::pauseGame = false;
+}

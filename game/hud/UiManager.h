@@ -49,6 +49,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Back from the background: the ads facade's pause flag is cleared; nothing else.
+    void OnApplicationPause(bool paused) override;
 
     // BoardHud.
     bool isStartedFight() const override { return isStartedFight_; }
