@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "game/board/BoardHud.h"
+#include "game/core/ModeHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "services/analytics/AnalyticsService.h"
@@ -17,7 +17,7 @@ void CoinPayment::pay(engine::GameObject& hit, const FloatingText& pref, int hit
     engine::GameObject& text = pref.instantiate(hit);
     static std::mt19937 generator{std::random_device{}()};
     text.transform.local_position.x = std::uniform_real_distribution<float>(-1.0f, 1.0f)(generator);
-    if (BoardHud* hud = BoardHud::get()) {
+    if (ModeHud* hud = ModeHud::get()) {
         hud->calcul_total_coin_in_level(hit_coin);
         hud->increase_money(hit_coin);
     }

@@ -106,7 +106,7 @@ const UiManager::Family& UiManager::monsters() {
 
 void UiManager::Awake() {
     instance = this;
-    BoardHud::instance = this;
+    ModeHud::instance = this;
     const engine::Handle<UiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -172,7 +172,7 @@ void UiManager::OnDestroy() {
         instance.reset();
         OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
     }
-    if (BoardHud::instance.get() == this) BoardHud::instance.reset();
+    if (ModeHud::instance.get() == this) ModeHud::instance.reset();
 }
 
 // ---------------------------------------------------------------- the ledger and balances
