@@ -13,6 +13,7 @@
 #include "game/battle/Players.h"
 #include "game/core/ModeHud.h"
 #include "game/board/GameController.h"
+#include "game/core/ProcessState.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Utility.h"
@@ -82,7 +83,7 @@ struct BoardScene : ::testing::Test {
     }()};
 
     BoardScene() {
-        Utility::ResetProcessState();
+        ProcessState::Reset();
         register_game_scenes(engine);
     }
 
