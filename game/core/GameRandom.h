@@ -21,7 +21,7 @@ public:
 
     // A whole number from min to max, both included.
     static int Range(int min, int max);
-    // A real number from min to max.
+    // A real number from min to max, both included.
     static float Range(float min, float max);
     // A position in a list of `count` entries (count > 0).
     static std::size_t Index(std::size_t count);
