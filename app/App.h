@@ -10,6 +10,7 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     std::optional<std::string> gallery;
     std::optional<std::string> remote_config;
+    std::optional<std::string> profile_recovery;  // "restore" or "new": what to do with a damaged save
     int window_width = 540;
     int window_height = 960;
     bool fullscreen = false;

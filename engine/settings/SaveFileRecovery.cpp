@@ -1,7 +1,6 @@
 #include "engine/settings/SaveFileRecovery.h"
 
 #include "engine/settings/SettingsError.h"
-#include "engine/settings/SqliteSettingsStore.h"
 
 #include <fmt/format.h>
 
@@ -51,10 +50,11 @@ fs::path SaveFileRecovery::set_aside(const fs::path& save, const std::string& st
     return aside;
 }
 
-fs::path SaveFileRecovery::restore(const fs::path& save, const std::string& stamp) {
+fs::path SaveFileRecovery::restore(const fs::path& save, const std::string& stamp,
+                                   const SqliteSettingsStore::ContentCheck& check) {
     const fs::path backup = backup_of(save);
     if (!has_backup(save)) throw cannot(save, fmt::format("cannot be restored: there is no copy {}", backup.string()));
-    SqliteSettingsStore::inspect(backup);  // a damaged copy is refused by its own name
+    SqliteSettingsStore::inspect(backup, check);  // a damaged copy is refused by its own name
     const fs::path aside = set_aside(save, stamp);
     const fs::path partial = with_suffix(save, ".partial");
     std::error_code error;

@@ -62,6 +62,12 @@ sqlite3_stmt* prepare_or_throw(sqlite3* db, const char* sql, const fs::path& fil
     return statement;
 }
 
+std::string last_line(const std::string& text) {
+    const auto end = text.find_last_not_of('\n');
+    const auto start = text.find_last_of('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end == std::string::npos ? 0 : end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
 // PRAGMA quick_check catches damage that plain reads of a few keys would miss.
 void check_integrity(sqlite3* db, const fs::path& file) {
     sqlite3_stmt* statement = prepare_or_throw(db, "PRAGMA quick_check", file);
@@ -70,7 +76,8 @@ void check_integrity(sqlite3* db, const fs::path& file) {
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         const std::string text = line != nullptr ? line : "";
-        if (text != "ok" && first_problem.empty()) first_problem = text;
+        // One line says enough; a damaged page can fill screens with the same complaint.
+        if (text != "ok" && first_problem.empty()) first_problem = last_line(text);
     }
     const std::string failure = result != SQLITE_DONE ? describe(db, result) : "";
     sqlite3_finalize(statement);
