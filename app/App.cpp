@@ -28,6 +28,7 @@
 #include "game/content/ContentError.h"
 #include "game/content/GameContent.h"
 #include "game/core/GameFiles.h"
+#include "game/core/GameRandom.h"
 #include "game/scenes/GameScenes.h"
 #include "game/telemetry/RemoteConfigController.h"
 #include "game/telemetry/AnalyticsCatalogue.h"
@@ -111,6 +112,10 @@ int run_app(const AppOptions& options) {
                                        std::cerr);
     if (!opened.store) return opened.exit_code;
     std::unique_ptr<engine::SqliteSettingsStore> store = std::move(opened.store);
+
+    const std::uint64_t seed = options.seed ? *options.seed : GameRandom::FreshSeed();
+    GameRandom::Seed(seed);
+    spdlog::info("random seed {0} (replay this run with --seed {0})", seed);
 
     GameFiles::profile_folder = folder;
     services::analytics().configure(folder);

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
                    "what to do when the save file is damaged: restore (the last good copy) or new (a new profile, "
                    "the damaged file kept beside it)")
         ->check(CLI::IsMember({"restore", "new"}));
+    cli.add_option("--seed", options.seed, "seed of every random choice, to replay a run (default: a fresh one, logged)");
     cli.add_option("--window", window, "window size as WxH (default 540x960)");
     cli.add_flag("--fullscreen", options.fullscreen, "fill the screen");
     CLI11_PARSE(cli, argc, argv);

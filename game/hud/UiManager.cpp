@@ -14,6 +14,7 @@
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtils.h"
@@ -105,8 +106,8 @@ const UiManager::Family& UiManager::monsters() {
 // ---------------------------------------------------------------- creation and start-up
 
 void UiManager::Awake() {
-    instance = this;
-    BoardHud::instance = this;
+    instance_slot::claim(instance, *this);
+    instance_slot::claim(BoardHud::instance, *this);
     const engine::Handle<UiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -172,7 +173,7 @@ void UiManager::OnDestroy() {
         instance.reset();
         OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
     }
-    if (BoardHud::instance.get() == this) BoardHud::instance.reset();
+    instance_slot::release(BoardHud::instance, *this);
 }
 
 // ---------------------------------------------------------------- the ledger and balances
