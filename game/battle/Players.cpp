@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/battle/Enemies.h"
-#include "game/board/BoardHud.h"
+#include "game/core/ModeHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
 #include "game/core/Utility.h"
@@ -65,7 +65,7 @@ void Players::check_if_all_players_died() {
 }
 
 void Players::report_loss() {
-    BoardHud* hud = BoardHud::get();
+    ModeHud* hud = ModeHud::get();
     GameManager* profile = GameManager::instance.get();
     const int level_number = (profile ? profile->GetLevel() : 0) + 1;
     const int monster_position = position_in(Utility::list_hard_level_monster, level_number);
