@@ -1,10 +1,9 @@
 #include "game/battle/Enemies.h"
 
 #include "game/battle/Players.h"
-#include "game/core/ModeHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
-#include "game/core/Utility.h"
+#include "game/core/ModeHud.h"
 
 void Enemies::Awake() { instance_slot::claim(Instance, *this); }
 
@@ -38,8 +37,6 @@ void Enemies::check_if_all_enemies_died() {
     stop_all_enemies();
     Players* players = Players::Instance.get();
     if (players) players->stop_all_players();
-    // The challenge scene has its own result screens.
-    if (Utility::CurGameMode == Utility::GameMode::Main)
-        if (ModeHud* hud = ModeHud::get()) hud->show_win();
+    if (ModeHud* hud = ModeHud::get()) hud->show_win();  // the result screen of the mode being played
     if (players) players->win_animation();
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/battle/Enemies.h"
-#include "game/core/ModeHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
+#include "game/core/ModeHud.h"
 #include "game/core/Utility.h"
 #include "game/telemetry/RemoteConfigController.h"
 
@@ -59,8 +59,11 @@ void Players::check_if_all_players_died() {
     Enemies* enemies = Enemies::Instance.get();
     if (enemies) enemies->stop_all_enemies();
     if (enemies) enemies->win_animation();
-    // The challenge scene has its own result screens.
-    if (Utility::CurGameMode == Utility::GameMode::Challenge) return;
+    // A challenge has no hard-level offer: its HUD shows the loss straight away.
+    if (Utility::CurGameMode == Utility::GameMode::Challenge) {
+        if (ModeHud* hud = ModeHud::get()) hud->show_lose();
+        return;
+    }
     report_loss();
 }
 
