@@ -9,7 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/board/BoardLayout.h"
 #include "game/board/GameController.h"
+#include "game/content/GameContent.h"
 #include "game/hud/UiManager.h"
+#include "game/scenes/CollectionBuilder.h"
+#include "game/scenes/DailyTaskPanelBuilder.h"
 #include "game/scenes/UiBuild.h"
 
 namespace {
@@ -134,18 +137,6 @@ void result_screens(engine::GameObject& canvas, UiManager& hud) {
     hud.lose_panel = &lose;
 }
 
-void summon_shop(engine::GameObject& canvas, UiManager& hud) {
-    engine::GameObject* card = nullptr;
-    engine::GameObject& shop = modal(canvas, "shop_card", {860, 700}, card);
-    caption(*card, "Title", {0.5f, 0.0f}, {0, 110}, {800, 120}, "SUMMON", 90.0f, kGold);
-    caption(*card, "Message", {0.5f, 0.0f}, {0, 300}, {780, 140}, "New creatures for gems\nwill be summoned here.", 44.0f,
-            {0.75f, 0.8f, 0.95f, 1.0f}, false);
-    engine::Button& close = button(*card, "btn_close_shop_card", {0.5f, 1.0f}, {0, -120}, {460, 130},
-                                   {0.35f, 0.38f, 0.5f, 1.0f}, hud, &UiManager::btn_close_shop_card);
-    caption(close.game_object(), "Caption", {0.5f, 0.5f}, {0, 0}, {460, 130}, "CLOSE", 56.0f);
-    hud.shop_card = &shop;
-}
-
 void add_confetti(engine::Scene& scene, UiManager& hud) {
     engine::GameObject& o = scene.create("confetti");
     o.transform.set_position(BoardLayout::slot_position(7) + glm::vec3(0.0f, 2.5f, 0.0f));
@@ -192,7 +183,9 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     hud.summonBtn = &summon;
 
     result_screens(canvas, hud);
-    summon_shop(canvas, hud);
+    const GameContent& content = GameContent::get();  // the scene has loaded it already
+    build_daily_tasks(scene, canvas, hud, content.daily);
+    build_collection(canvas, hud, content);
 
     engine::GameObject& loading = ui_build::fill(canvas, "loadingPanel");
     ui_build::panel(loading, {0.08f, 0.09f, 0.16f, 1.0f}, 0.0f);
