@@ -40,7 +40,7 @@ engine::PaintRect placed(const engine::PaintRect& box, float facing, float scale
 
 }  // namespace
 
-void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CreatureFamily family) {
+void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CharacterType family) {
     const int level = std::max(1, sight.visual.variant);
     // The visual's height is a level-1 creature's; the drawing is 100 units tall. Sizes are
     // snapped to steps of 2% so creatures in one row share their pictures.
@@ -82,7 +82,7 @@ int GameArt::flat_layer(const engine::Visual& visual) const {
 bool GameArt::draw_visual(const engine::VisualSight& sight, engine::Painter& painter) {
     const std::string& kind = sight.visual.kind;
     if (kind == "monster" || kind == "warrior") {
-        draw_creature(sight, painter, kind == "monster" ? CreatureFamily::Monster : CreatureFamily::Warrior);
+        draw_creature(sight, painter, kind == "monster" ? CharacterType::Monster : CharacterType::Warrior);
         return true;
     }
     using Draw = void (*)(const engine::VisualSight&, engine::Painter&);
@@ -99,11 +99,11 @@ bool GameArt::draw_visual(const engine::VisualSight& sight, engine::Painter& pai
 // "monster_7", "warrior_3": a card's picture of that creature level, standing still.
 bool GameArt::draw_portrait(std::string_view name, const engine::PaintRect& box, const glm::vec4& tint,
                             engine::Painter& painter) {
-    CreatureFamily family;
+    CharacterType family;
     if (name.starts_with("monster_"))
-        family = CreatureFamily::Monster;
+        family = CharacterType::Monster;
     else if (name.starts_with("warrior_"))
-        family = CreatureFamily::Warrior;
+        family = CharacterType::Warrior;
     else
         return false;
     name.remove_prefix(8);

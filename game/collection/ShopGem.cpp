@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiShow.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/CalendarDate.h"
@@ -78,10 +79,13 @@ void ShopGem::OnClickReward() {
         ads->ShowReward([] { log_reward("qor_reward_impression"); },
                         [self] {
                             // Earned is paid, even if the shop was closed meanwhile.
-                            if (UiManager* hud = UiManager::instance.get()) {
-                                const engine::Image* from = self ? self->btnReward.get() : nullptr;
-                                hud->CreatGemsToAdd(from ? from->transform() : hud->transform(), GemsPerClaim, {});
-                            }
+                            UiManager* hud = UiManager::instance.get();
+                            const engine::Image* button = self ? self->btnReward.get() : nullptr;
+                            const auto* from = button ? button->get_component<engine::RectTransform>() : nullptr;
+                            if (hud && from)
+                                hud->CreatGemsToAdd(*from, GemsPerClaim, {});
+                            else if (hud)
+                                hud->increment_gems(GemsPerClaim);
                             log_reward("qor_reward_complete");
                         });
     services::analytics().log_event("qor_select_content",

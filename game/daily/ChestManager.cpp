@@ -61,7 +61,8 @@ void ChestManager::OnClickClaim() {
     } else if (status == Ready) {
         // Claimed before the gems land: a second press, or a restart mid-flight, cannot pay twice.
         PrefManager::SetBool(ClaimKey(stt), true);
-        if (UiManager* hud = UiManager::instance.get()) hud->CreatGemsToAdd(transform(), valueReward, {});
+        UiManager* hud = UiManager::instance.get();
+        if (const auto* from = get_component<engine::RectTransform>(); hud && from) hud->CreatGemsToAdd(*from, valueReward, {});
         show_opened();
     }
 }

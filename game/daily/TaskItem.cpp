@@ -1,5 +1,6 @@
 #include "game/daily/TaskItem.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiShow.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Utility.h"
@@ -55,8 +56,9 @@ void TaskItem::OnClickClaim() {
     PrefManager::SetBool(DailyTaskController::ClaimKey(sttTask, day), true);
     set_shown(btnClaim, false);
     set_shown(btnClaimed, true);
-    if (UiManager* hud = UiManager::instance.get())
-        hud->CreateCoinsToAdd(btnClaim ? btnClaim->transform() : transform(), _valueCoin, [] {});
+    UiManager* hud = UiManager::instance.get();
+    const auto* from = btnClaim ? btnClaim->get_component<engine::RectTransform>() : get_component<engine::RectTransform>();
+    if (hud && from) hud->CreateCoinsToAdd(*from, _valueCoin);
     if (DailyTaskController::IsBefore7Day()) {
         PrefManager::SetInt(Utility::TOTAL_CUP, PrefManager::GetInt(Utility::TOTAL_CUP, 0) + _valueCup);
         DailyTaskController::OnCupTotalChanged.invoke();

@@ -14,6 +14,7 @@
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtils.h"
@@ -105,8 +106,8 @@ const UiManager::Family& UiManager::monsters() {
 // ---------------------------------------------------------------- creation and start-up
 
 void UiManager::Awake() {
-    instance = this;
-    BoardHud::instance = this;
+    instance_slot::claim(instance, *this);
+    instance_slot::claim(ModeHud::instance, *this);
     const engine::Handle<UiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -172,7 +173,7 @@ void UiManager::OnDestroy() {
         instance.reset();
         OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
     }
-    if (BoardHud::instance.get() == this) BoardHud::instance.reset();
+    instance_slot::release(ModeHud::instance, *this);
 }
 
 // ---------------------------------------------------------------- the ledger and balances
@@ -623,14 +624,14 @@ void UiManager::OnClickDailyTaskBtn() {
     if (GameController* board = GameController::Instance.get()) board->game_run = false;
 }
 
-void UiManager::CreateCoinsToAdd(const engine::Transform& /*pos*/, int countAdd, std::function<void()> complete) {
+void UiManager::CreateCoinsToAdd(const engine::RectTransform& /*pos*/, int countAdd, std::function<void()> complete) {
     totalCoinInLevel += countAdd;
     increase_money(countAdd);
     play("coin");
     if (complete) complete();
 }
 
-void UiManager::CreatGemsToAdd(const engine::Transform& /*pos*/, int countAdd, std::function<void()> completed) {
+void UiManager::CreatGemsToAdd(const engine::RectTransform& /*pos*/, int countAdd, std::function<void()> completed) {
     increment_gems(countAdd);
     play("coin");
     if (completed) completed();

@@ -8,15 +8,16 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Signal.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleEffect.h"
-#include "game/board/BoardHud.h"
+#include "game/core/ModeHud.h"
 
 // The main scene's head-up display and level controller: starts the level, buys
 // creatures, starts the fight, keeps the level's ledger, shows the result screens and
 // leaves the level. One per load of the main scene.
-class UiManager : public engine::Behaviour, public BoardHud {
+class UiManager : public engine::Behaviour, public ModeHud {
 public:
     static inline engine::Handle<UiManager> instance;
     // Raised with true when a full-screen panel opens, false when it closes.
@@ -59,7 +60,7 @@ public:
     // Back from the background: the ads facade's pause flag is cleared; nothing else.
     void OnApplicationPause(bool paused) override;
 
-    // BoardHud.
+    // ModeHud.
     bool isStartedFight() const override { return isStartedFight_; }
     void _vibrate() override;
     // The tutorials' steps; the tutorials themselves are not part of this HUD yet.
@@ -113,8 +114,8 @@ public:
 
     // Rewards that come from a point on the screen: the coins (counted as earned in this
     // level) or gems are credited, "coin" plays and `complete` runs.
-    void CreateCoinsToAdd(const engine::Transform& pos, int countAdd, std::function<void()> complete = {});
-    void CreatGemsToAdd(const engine::Transform& pos, int countAdd, std::function<void()> completed = {});
+    void CreateCoinsToAdd(const engine::RectTransform& pos, int countAdd, std::function<void()> complete = {});
+    void CreatGemsToAdd(const engine::RectTransform& pos, int countAdd, std::function<void()> completed = {});
 
     // max(monster price, warrior price): shown on both result screens.
     static int base_reward();

@@ -9,4 +9,5 @@ class Scene;
 
 // The daily tasks: the programme's controller, the HUD's daily-task button with its
 // badge, and the panel with its day tabs, task rows, cup bar, chest strip and preview.
-void build_daily_tasks(engine::Scene& scene, engine::GameObject& canvas, UiManager& hud, const DailyTaskContent& content);
+void build_daily_tasks(engine::Scene& scene, engine::GameObject& ingame, engine::GameObject& canvas, UiManager& hud,
+                       const DailyTaskContent& content);

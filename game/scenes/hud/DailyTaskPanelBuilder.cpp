@@ -1,10 +1,12 @@
-#include "game/scenes/DailyTaskPanelBuilder.h"
+#include "game/scenes/hud/DailyTaskPanelBuilder.h"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
 #include "game/content/DailyTaskContent.h"
 #include "game/daily/CheckCompleteTask.h"
 #include "game/daily/CheckTaskCompletedAllDays.h"
@@ -12,11 +14,11 @@
 #include "game/daily/DailyTaskController.h"
 #include "game/daily/DailyTaskPanel.h"
 #include "game/daily/TaskItem.h"
+#include "game/hud/HudWidgets.h"
 #include "game/hud/UiManager.h"
-#include "game/scenes/PanelWidgets.h"
-#include "game/scenes/UiBuild.h"
 
-using namespace panel_widgets;
+namespace ui_build = engine::ui_build;
+using namespace hud_widgets;
 
 namespace {
 
@@ -34,10 +36,11 @@ void day_tabs(engine::GameObject& card, DailyTaskPanel& panel) {
     for (int i = 0; i < DailyTaskController::DaysCount; ++i) {
         const int day = i + 1;
         const engine::Handle<DailyTaskPanel> target = &panel;
-        engine::Button& tab = button(card, fmt::format("btn_day{}", day), {0.5f, 0.0f}, {(i - 3) * 136.0f, 215},
-                                     panel.notSelected.native_size, kRow, fmt::format("DAY {}", day), 30.0f, [target, day] {
-                                         if (target) target->OnClickDay(day);
-                                     });
+        engine::Button& tab = captioned_button(card, fmt::format("btn_day{}", day), {0.5f, 0.0f}, {(i - 3) * 136.0f, 215},
+                                               panel.notSelected.native_size, kRow, fmt::format("DAY {}", day), 30.0f,
+                                               [target, day] {
+                                                   if (target) target->OnClickDay(day);
+                                               });
         auto& check = tab.game_object().add_component<CheckCompleteTask>();
         check.day = day;
         check.badge = &badge(tab.game_object(), 40.0f);
@@ -54,13 +57,14 @@ void cup_bar(engine::GameObject& card, DailyTaskPanel& panel) {
 ChestManager& chest(engine::GameObject& strip, const ChestContent& content) {
     const float share = std::min(1.0f, static_cast<float>(content.countCupToReward) / DailyTaskPanel::FullCupBar);
     engine::Button& b = button(strip, fmt::format("chest_{}", content.stt), {0.5f, 0.0f},
-                               {kBarLeft + kBarWidth * share, 70}, {124, 124}, {0.0f, 0.0f, 0.0f, 0.0f}, "", 0.0f, {});
+                               {kBarLeft + kBarWidth * share, 70}, {124, 124}, {0.0f, 0.0f, 0.0f, 0.0f}, {});
     engine::GameObject& o = b.game_object();
     auto& manager = o.add_component<ChestManager>();
     manager.stt = content.stt;
     manager.countCupToReward = content.countCupToReward;
     manager.valueReward = content.valueReward;
     manager.button = &b;
+    b.on_click.add_listener(call(manager, &ChestManager::OnClickClaim));
     engine::GameObject& closed = ui_build::node(o, "Closed", {0.5f, 0.5f}, {0, 0}, {116, 116});
     ui_build::panel(closed, glm::vec4(1.0f), 0.0f).icon = "ic_chest";
     closed.get_component<engine::Image>()->raycast_target = false;
@@ -96,8 +100,8 @@ TaskItem& task_row(engine::GameObject& list, int task, int row) {
     item.valueCup = &caption(o, "valueCup", {1.0f, 0.0f}, {-268, 118}, {110, 50}, "", 32.0f, kGold);
     item.valueCup->h_align = engine::Text::HAlign::Left;
 
-    item.btnClaim = &button(o, "btnClaim", {1.0f, 0.5f}, {-105, 0}, {180, 100}, kGreen, "CLAIM", 36.0f,
-                            call(item, &TaskItem::OnClickClaim));
+    item.btnClaim = &captioned_button(o, "btnClaim", {1.0f, 0.5f}, {-105, 0}, {180, 100}, kGreen, "CLAIM", 36.0f,
+                                      call(item, &TaskItem::OnClickClaim));
     item.btnClaim->game_object().set_active(false);
     engine::GameObject& claimed = ui_build::node(o, "btnClaimed", {1.0f, 0.5f}, {-105, 0}, {180, 100});
     ui_build::panel(claimed, kGrey, 30.0f).raycast_target = false;
@@ -109,7 +113,7 @@ TaskItem& task_row(engine::GameObject& list, int task, int row) {
 
 // The chest preview: a bubble over the chest pressed, and a cover that closes it.
 void preview(engine::GameObject& screen, DailyTaskPanel& panel) {
-    engine::Button& cover = button(screen, "overlay", {0.5f, 0.5f}, {0, 0}, {0, 0}, {0.0f, 0.0f, 0.0f, 0.35f}, "", 0.0f,
+    engine::Button& cover = button(screen, "overlay", {0.5f, 0.5f}, {0, 0}, {0, 0}, {0.0f, 0.0f, 0.0f, 0.35f},
                                    call(panel, &DailyTaskPanel::OnClickOverlay));
     cover.get_component<engine::RectTransform>()->fill_parent();
     engine::GameObject& bubble = ui_build::node(cover.game_object(), "popover", {0.0f, 0.0f}, {0, 0}, {250, 120});
@@ -121,10 +125,9 @@ void preview(engine::GameObject& screen, DailyTaskPanel& panel) {
     panel.popover = &bubble;
 }
 
-void hud_button(engine::GameObject& canvas, UiManager& hud) {
-    engine::GameObject* ingame = hud.ingame.get();
-    engine::Button& b = button(ingame ? *ingame : canvas, "btn_daily_task", {0.0f, 0.0f}, {110, 340}, {170, 150},
-                               {0.93f, 0.62f, 0.2f, 1.0f}, "", 0.0f, call(hud, &UiManager::OnClickDailyTaskBtn));
+void hud_button(engine::GameObject& ingame, UiManager& hud) {
+    engine::Button& b = button(ingame, "btn_daily_task", {0.0f, 0.0f}, {110, 340}, {170, 150},
+                               {0.93f, 0.62f, 0.2f, 1.0f}, call(hud, &UiManager::OnClickDailyTaskBtn));
     icon(b.game_object(), "Icon", {0.5f, 0.5f}, {0, -18}, 84.0f, "ic_cup");
     caption(b.game_object(), "Caption", {0.5f, 1.0f}, {0, -26}, {170, 44}, "TASKS", 32.0f);
     auto& badge_check = b.game_object().add_component<CheckTaskCompletedAllDays>();
@@ -134,28 +137,30 @@ void hud_button(engine::GameObject& canvas, UiManager& hud) {
 
 }  // namespace
 
-void build_daily_tasks(engine::Scene& scene, engine::GameObject& canvas, UiManager& hud, const DailyTaskContent& content) {
+void build_daily_tasks(engine::Scene& scene, engine::GameObject& ingame, engine::GameObject& canvas, UiManager& hud,
+                       const DailyTaskContent& content) {
     scene.create("DailyTaskController").add_component<DailyTaskController>().tables = content;
-    hud_button(canvas, hud);
+    hud_button(ingame, hud);
 
-    const Modal m = modal(canvas, "DailyTaskPanel", {kCardWidth, 1700}, "DAILY TASKS", "btn_close_daily_task");
-    auto& panel = m.screen->add_component<DailyTaskPanel>();
-    m.close->on_click.add_listener(call(panel, &DailyTaskPanel::OnClickClose));
-    day_tabs(*m.card, panel);
-    cup_bar(*m.card, panel);
+    const Modal m = modal(canvas, "DailyTaskPanel", {kCardWidth, 1700});
+    auto& panel = m.panel.add_component<DailyTaskPanel>();
+    title(m.card, "DAILY TASKS");
+    close_button(m.card, "btn_close_daily_task", call(panel, &DailyTaskPanel::OnClickClose));
+    day_tabs(m.card, panel);
+    cup_bar(m.card, panel);
 
-    engine::GameObject& strip = ui_build::node(*m.card, "rewardBonusContainerObj", {0.5f, 0.0f}, {0, 380 + kStripHeight * 0.5f},
+    engine::GameObject& strip = ui_build::node(m.card, "rewardBonusContainerObj", {0.5f, 0.0f}, {0, 380 + kStripHeight * 0.5f},
                                                {kCardWidth, kStripHeight});
     for (const ChestContent& c : content.chests) chest(strip, c);
     panel.rewardBonusContainerObj = &strip;
 
     const float list_height = kRowStep * DailyTaskController::TasksCount;
-    engine::GameObject& list = ui_build::node(*m.card, "taskContainerObj", {0.5f, 0.0f},
+    engine::GameObject& list = ui_build::node(m.card, "taskContainerObj", {0.5f, 0.0f},
                                               {0, 380 + kStripHeight + 10 + list_height * 0.5f}, {940, list_height});
     for (int task = 1; task <= DailyTaskController::TasksCount; ++task)
         panel.listTask.emplace_back(&task_row(list, task, task - 1));
     panel.listTask.front()->nameTask->text = content.titleTask1;  // the visit's title never changes
     panel.taskContainerObj = &list;
-    preview(*m.screen, panel);
-    hud.dailyTaskPanelObj = m.screen;
+    preview(m.panel, panel);
+    hud.dailyTaskPanelObj = &m.panel;
 }
