@@ -40,7 +40,7 @@ engine::PaintRect placed(const engine::PaintRect& box, float facing, float scale
 
 }  // namespace
 
-void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CreatureFamily family) {
+void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CharacterType family) {
     const int level = std::max(1, sight.visual.variant);
     // The visual's height is a level-1 creature's; the drawing is 100 units tall. Sizes are
     // snapped to steps of 2% so creatures in one row share their pictures.
@@ -82,7 +82,7 @@ int GameArt::flat_layer(const engine::Visual& visual) const {
 bool GameArt::draw_visual(const engine::VisualSight& sight, engine::Painter& painter) {
     const std::string& kind = sight.visual.kind;
     if (kind == "monster" || kind == "warrior") {
-        draw_creature(sight, painter, kind == "monster" ? CreatureFamily::Monster : CreatureFamily::Warrior);
+        draw_creature(sight, painter, kind == "monster" ? CharacterType::Monster : CharacterType::Warrior);
         return true;
     }
     using Draw = void (*)(const engine::VisualSight&, engine::Painter&);
@@ -100,8 +100,8 @@ bool GameArt::draw_icon(std::string_view name, const engine::PaintRect& box, con
                         engine::Painter& painter) {
     const glm::vec2 size = box.size();
     // "monster_7", "warrior_12": a creature standing in the box, for the reveal panels.
-    for (const auto& [prefix, family] : {std::pair{std::string_view("monster_"), CreatureFamily::Monster},
-                                         std::pair{std::string_view("warrior_"), CreatureFamily::Warrior}}) {
+    for (const auto& [prefix, family] : {std::pair{std::string_view("monster_"), CharacterType::Monster},
+                                         std::pair{std::string_view("warrior_"), CharacterType::Warrior}}) {
         if (!name.starts_with(prefix)) continue;
         int level = 0;
         for (const char c : name.substr(prefix.size())) level = c >= '0' && c <= '9' ? level * 10 + (c - '0') : -1000;

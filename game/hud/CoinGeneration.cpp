@@ -1,23 +1,10 @@
 #include "game/hud/CoinGeneration.h"
 
-#include <cmath>
-#include <limits>
 #include <memory>
-#include <random>
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
-
-namespace {
-
-// Uniform over [low, high], both ends included.
-float uniform(float low, float high) {
-    static std::mt19937 generator{std::random_device{}()};
-    std::uniform_real_distribution<float> pick(low, std::nextafter(high, std::numeric_limits<float>::max()));
-    return pick(generator);
-}
-
-}  // namespace
+#include "game/core/GameRandom.h"
 
 void CoinGeneration::Awake() {
     if (engine::RectTransform* counter = target.get()) targetPosition = counter->rect().center();
@@ -62,8 +49,8 @@ void CoinGeneration::Animate(glm::vec2 collectedCoinPosition, int amount, std::f
         ++flight->launched;
         rect->anchored_position = from;
         coin->set_active(true);
-        const glm::vec2 scatter = from + glm::vec2(uniform(-spread, spread), uniform(-spread, spread));
-        const float homing = uniform(MinHomingSeconds, MaxHomingSeconds);
+        const glm::vec2 scatter = from + glm::vec2(GameRandom::Range(-spread, spread), GameRandom::Range(-spread, spread));
+        const float homing = GameRandom::Range(MinHomingSeconds, MaxHomingSeconds);
         const std::string ease = easeType;
         engine::tween::anchor_pos(*rect, scatter, ScatterSeconds).set_ease(ease).on_complete([self, coin, rect, to, homing, ease, flight] {
             if (!coin) return;

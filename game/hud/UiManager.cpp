@@ -14,6 +14,7 @@
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtils.h"
@@ -105,7 +106,8 @@ const UiManager::Family& UiManager::monsters() {
 // ---------------------------------------------------------------- creation and start-up
 
 void UiManager::Awake() {
-    instance = this;
+    instance_slot::claim(instance, *this);
+    instance_slot::claim(ModeHud::instance, *this);
     coins_.generation = coinGeneration;
     coins_.counter = txt_mmoney;
     coins_.balance = [] { return GameManager::instance ? GameManager::instance->getcoin() : 0; };
@@ -118,7 +120,6 @@ void UiManager::Awake() {
     gems_.store_balance = [](int gems) {
         if (GameManager* profile = GameManager::instance.get()) profile->set_gem(gems);
     };
-    BoardHud::instance = this;
     const engine::Handle<UiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -187,7 +188,7 @@ void UiManager::OnDestroy() {
         instance.reset();
         OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
     }
-    if (BoardHud::instance.get() == this) BoardHud::instance.reset();
+    instance_slot::release(ModeHud::instance, *this);
 }
 
 // ---------------------------------------------------------------- the ledger and balances
