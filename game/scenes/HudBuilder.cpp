@@ -11,6 +11,7 @@
 #include "game/content/GameContent.h"
 #include "game/scenes/hud/CardPanelBuilder.h"
 #include "game/scenes/hud/DailyTaskPanelBuilder.h"
+#include "game/scenes/hud/FlyingRewardsBuilder.h"
 #include "game/scenes/hud/GameControlBuilder.h"
 #include "game/scenes/hud/GemShopBuilder.h"
 #include "game/scenes/hud/ResultScreensBuilder.h"
@@ -77,6 +78,7 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     build_card_panel(ingame, canvas, hud);
     build_summon_shop(canvas, hud, content.shop);
     build_gem_shop(canvas, hud);
+    build_flying_rewards(canvas, hud);
     build_loading_cover(canvas, hud);
 
     add_confetti(scene, hud);
