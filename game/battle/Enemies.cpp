@@ -3,7 +3,6 @@
 #include "game/battle/Players.h"
 #include "game/board/BoardHud.h"
 #include "game/core/GameManager.h"
-#include "game/core/Utility.h"
 
 void Enemies::Awake() { Instance = this; }
 
@@ -37,8 +36,6 @@ void Enemies::check_if_all_enemies_died() {
     stop_all_enemies();
     Players* players = Players::Instance.get();
     if (players) players->stop_all_players();
-    // The challenge scene has its own result screens.
-    if (Utility::CurGameMode == Utility::GameMode::Main)
-        if (BoardHud* hud = BoardHud::get()) hud->show_win();
+    if (BoardHud* hud = BoardHud::get()) hud->show_win();
     if (players) players->win_animation();
 }

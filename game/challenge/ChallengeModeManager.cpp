@@ -4,6 +4,7 @@
 
 #include "game/challenge/ChallengeModeController.h"
 #include "game/core/PrefManager.h"
+#include "game/core/Utility.h"
 
 namespace {
 std::string completion_key(int level) {
@@ -19,4 +20,30 @@ int ChallengeModeManager::GetMinLevelWithoutCompletedChallenge() {
     for (int level : ChallengeModeController::ChallengeModeLevels)
         if (!IsCompletedChallengeAt(level)) return level;
     return -1;
+}
+
+void ChallengeModeManager::Awake() { Instance = this; }
+
+void ChallengeModeManager::OnDestroy() {
+    if (Instance.get() == this) Instance.reset();
+}
+
+int ChallengeModeManager::PriceOf(CharacterType characterType) const {
+    return characterType == CharacterType::Monster ? CoinNeededToUpgradeMonster : CoinNeededToUpgradeWarrior;
+}
+
+bool ChallengeModeManager::IsEnoughCoinToUpgrade(CharacterType characterType) const {
+    return CurCoin >= PriceOf(characterType);
+}
+
+void ChallengeModeManager::UpdateCoinNeedToUpgradeFor(CharacterType characterType) {
+    int& price = characterType == CharacterType::Monster ? CoinNeededToUpgradeMonster : CoinNeededToUpgradeWarrior;
+    price += CoinStepWhenUpgrade;
+}
+
+void ChallengeModeManager::SetCurCoin(int coin) {
+    // Challenge spending counts for the same daily task as spending main coins.
+    if (coin < CurCoin)
+        PrefManager::SetInt(Utility::SPEND_COIN, PrefManager::GetInt(Utility::SPEND_COIN, 0) + (CurCoin - coin));
+    CurCoin = coin;
 }

@@ -39,8 +39,9 @@ struct LevelLineUp {
     std::vector<EnemyPlacement> enemies;
 };
 
-// The game's data files: creature stats per level (data/creatures.json) and the
-// enemy line-up of every main-mode level (data/levels.json), checked as they load.
+// The game's data files: creature stats per level (data/creatures.json), the enemy
+// line-up of every main-mode level (data/levels.json) and of every challenge
+// (data/challenges.json), checked as they load.
 class GameContent {
 public:
     static constexpr int EnemyRows = 4;
@@ -49,8 +50,9 @@ public:
     std::vector<MonsterStats> monsters;  // position L - 1 holds level L
     std::vector<WarriorStats> warriors;
     std::vector<LevelLineUp> levels;     // position i holds level index i
+    std::vector<LevelLineUp> challenges; // in the order of the challenge level table
 
-    // Reads and checks both files of `folder`; throws ContentError naming the file,
+    // Reads and checks the files of `folder`; throws ContentError naming the file,
     // the entry and the problem.
     static GameContent load(const std::filesystem::path& folder);
 
