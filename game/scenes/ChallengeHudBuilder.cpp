@@ -181,9 +181,9 @@ void build_challenge_hud(engine::Scene& scene) {
     captioned_button(controls, "fightBtn", {0.5f, 1.0f}, {0, -150}, {360, 210}, Red, "FIGHT", 80.0f, hud,
                      &ChallengeUiManager::OnClickFightBtn);
 
+    wheel_panel(canvas);  // under the result panels
     win_panel(canvas, hud);
     lose_panel(canvas, hud);
-    wheel_panel(canvas);
     hud.loadingPanel = &loading_panel(canvas);
     hud.confetti = &confetti(scene);
 }
