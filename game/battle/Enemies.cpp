@@ -3,11 +3,12 @@
 #include "game/battle/Players.h"
 #include "game/board/BoardHud.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 
-void Enemies::Awake() { Instance = this; }
+void Enemies::Awake() { instance_slot::claim(Instance, *this); }
 
 void Enemies::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
+    instance_slot::release(Instance, *this);
 }
 
 void Enemies::remove_from_active_monsters(Monster* mons) {

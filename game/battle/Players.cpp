@@ -5,6 +5,7 @@
 #include "game/battle/Enemies.h"
 #include "game/board/BoardHud.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/Utility.h"
 #include "game/telemetry/RemoteConfigController.h"
 
@@ -18,10 +19,10 @@ int position_in(const std::vector<int>& table, int level_number) {
 
 }  // namespace
 
-void Players::Awake() { Instance = this; }
+void Players::Awake() { instance_slot::claim(Instance, *this); }
 
 void Players::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
+    instance_slot::release(Instance, *this);
 }
 
 void Players::add_to_list_active_monster(Monster* mns) { list_active_monsters.emplace_back(mns); }

@@ -5,10 +5,12 @@
 #include "engine/render/Visual.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
 #include "game/art/CreatureArt.h"
 #include "game/battle/CameraRotateCanvas.h"
 #include "game/battle/Weapon.h"
-#include "game/scenes/UiBuild.h"
+
+namespace ui_build = engine::ui_build;
 
 namespace {
 

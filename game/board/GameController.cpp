@@ -13,6 +13,7 @@
 #include "game/board/BoardHud.h"
 #include "game/board/BoardLayout.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Utility.h"
 
@@ -66,7 +67,7 @@ void put_home(const Cadre& cell) {
 }  // namespace
 
 void GameController::Awake() {
-    Instance = this;
+    instance_slot::claim(Instance, *this);
     GameManager::RegisterRunGate(Utility::GameMode::Main, this);
     Utility::CleanupLoadingScreen();
     load_details_cadres();
@@ -83,7 +84,7 @@ void GameController::Start() {
 }
 
 void GameController::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
+    instance_slot::release(Instance, *this);
 }
 
 // ---------------------------------------------------------------- the profile

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/Utility.h"
 
 int ChallengeModeController::ChallengeIndexOf(int level) {
@@ -15,14 +16,12 @@ int ChallengeModeController::ChallengeIndexOf(int level) {
 }
 
 void ChallengeModeController::Awake() {
-    Instance = this;
+    instance_slot::claim(Instance, *this);
     GameManager::RegisterRunGate(Utility::GameMode::Challenge, this);
     Utility::CleanupLoadingScreen();
 }
 
-void ChallengeModeController::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
-}
+void ChallengeModeController::OnDestroy() { instance_slot::release(Instance, *this); }
 
 void ChallengeModeController::Start() {
     GameManager* profile = GameManager::instance.get();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/challenge/ChallengeModeController.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Utility.h"
 
@@ -22,11 +23,9 @@ int ChallengeModeManager::GetMinLevelWithoutCompletedChallenge() {
     return -1;
 }
 
-void ChallengeModeManager::Awake() { Instance = this; }
+void ChallengeModeManager::Awake() { instance_slot::claim(Instance, *this); }
 
-void ChallengeModeManager::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
-}
+void ChallengeModeManager::OnDestroy() { instance_slot::release(Instance, *this); }
 
 int ChallengeModeManager::PriceOf(CharacterType characterType) const {
     return characterType == CharacterType::Monster ? CoinNeededToUpgradeMonster : CoinNeededToUpgradeWarrior;

@@ -10,8 +10,13 @@
 class ChallengeModeManager : public engine::Behaviour {
 public:
     static inline engine::Handle<ChallengeModeManager> Instance;
-    // A won challenge's prize waits to be shown in the main scene; memory only.
-    static inline bool HasPrize = false;
+    // What lives for one run (ProcessState::Reset starts it again).
+    struct RunState {
+        // A won challenge's prize waits to be shown in the main scene; memory only.
+        bool HasPrize = false;
+    };
+    static RunState run;  // defined below the class: its starting values need the class complete
+    static inline bool& HasPrize = run.HasPrize;
     static constexpr int CoinStepWhenUpgrade = 128;
 
     static bool IsCompletedChallengeAt(int level);
@@ -34,3 +39,5 @@ public:
     int CurCoin = 0;     // setting it directly counts no spending
     int RewardCoin = 0;  // main coins a win pays, set by the coin wheel
 };
+
+inline ChallengeModeManager::RunState ChallengeModeManager::run;

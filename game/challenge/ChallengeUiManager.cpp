@@ -11,6 +11,7 @@
 #include "game/challenge/ChallengeModeController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
@@ -20,6 +21,7 @@ namespace {
 const std::string kCoinSprite = "<sprite=\"ic_coin\" index=0>";
 constexpr double kResultPanelDelay = 1.0;  // seconds from the end of the battle to its panel
 constexpr double kPlacingGap = 0.15;       // seconds between two creatures of an advertisement's pair
+constexpr int kFlyingCoins = 5;
 
 void play(const std::string& sound) {
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->Play(sound);
@@ -74,8 +76,8 @@ const ChallengeUiManager::Family& ChallengeUiManager::warriors() {
 // ---------------------------------------------------------------- creation and start-up
 
 void ChallengeUiManager::Awake() {
-    Instance = this;
-    BoardHud::instance = this;
+    instance_slot::claim(Instance, *this);
+    instance_slot::claim(BoardHud::instance, *this);
     const engine::Handle<ChallengeUiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -88,11 +90,9 @@ void ChallengeUiManager::Awake() {
 void ChallengeUiManager::Start() { UpdateUiInfluencedByCoin(); }
 
 void ChallengeUiManager::OnDestroy() {
-    if (Instance.get() == this) {
-        Instance.reset();
-        OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
-    }
-    if (BoardHud::instance.get() == this) BoardHud::instance.reset();
+    if (Instance.get() == this) OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
+    instance_slot::release(Instance, *this);
+    instance_slot::release(BoardHud::instance, *this);
 }
 
 void ChallengeUiManager::OnApplicationPause(bool paused) {
@@ -131,10 +131,18 @@ void ChallengeUiManager::show_face(const Family& family) {
     set_shown(this->*family.ads_face, short_of_coins);
 }
 
-void ChallengeUiManager::ReceiveCoinWithEffect(glm::vec2 /*startPos*/, int amount) {
-    if (ChallengeModeManager* manager = ChallengeModeManager::Instance.get()) manager->SetCurCoin(manager->CurCoin + amount);
-    UpdateUiInfluencedByCoin();
-    play("coin");
+void ChallengeUiManager::ReceiveCoinWithEffect(glm::vec2 startPos, int amount) {
+    const engine::Handle<ChallengeUiManager> self = this;
+    const auto landed = [self, amount] {
+        if (ChallengeModeManager* manager = ChallengeModeManager::Instance.get())
+            manager->SetCurCoin(manager->CurCoin + amount);
+        if (self) self->UpdateUiInfluencedByCoin();
+        play("coin");
+    };
+    if (CoinGeneration* coins = coinGeneration.get())
+        coins->AddCoins(startPos, kFlyingCoins, landed);
+    else
+        landed();
 }
 
 // ---------------------------------------------------------------- buying

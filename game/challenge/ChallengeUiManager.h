@@ -12,6 +12,7 @@
 #include "engine/world/ParticleEffect.h"
 #include "game/board/BoardHud.h"
 #include "game/board/CreatureTypes.h"
+#include "game/hud/CoinGeneration.h"
 
 // The challenge scene's head-up display: the challenge coins, buying level-1 creatures
 // with them (or two for a rewarded advertisement), the fight, the end of the battle and
@@ -32,6 +33,7 @@ public:
     engine::Handle<engine::GameObject> winPanelObj, losePanelObj, loadingPanel;
     engine::Handle<engine::GameObject> cadre_mesh;  // the board grid
     engine::Handle<engine::ParticleEffect> confetti;
+    engine::Handle<CoinGeneration> coinGeneration;  // the coins flying to the counter
 
     void Awake() override;
     void Start() override;

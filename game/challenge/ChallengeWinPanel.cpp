@@ -1,7 +1,5 @@
 #include "game/challenge/ChallengeWinPanel.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdsManager.h"
@@ -21,13 +19,13 @@ void play(const std::string& sound) {
 
 }  // namespace
 
+std::vector<MultiplierBar::Zone> ChallengeWinPanel::ChallengeZones() {
+    return {{-200, -120, 2}, {-120, -40, 3}, {-40, 40, 5}, {40, 120, 4}, {120, 200, 2, true}};
+}
+
 int ChallengeWinPanel::MultiplierAt(float x) {
-    if (x < -200.0f || x > 200.0f) return 0;
-    if (x < -120.0f) return 2;
-    if (x < -40.0f) return 3;
-    if (x < 40.0f) return 5;
-    if (x < 120.0f) return 4;
-    return 2;
+    static const MultiplierBar bar(ChallengeZones(), -200.0f, 200.0f, 0.0f);
+    return bar.multiplier_at(x).value_or(0);
 }
 
 void ChallengeWinPanel::OnEnable() {
@@ -39,6 +37,8 @@ void ChallengeWinPanel::Start() {
     totalEarningCoin = manager ? manager->RewardCoin : 0;
     if (coinTxt) coinTxt->text = "+" + Utility::CoinAmountToString(totalEarningCoin);
     direction = {1.0f, 0.0f};
+    bar_.emplace(ChallengeZones(), arrowMinPosX, arrowMaxPosX, speedArrow);
+    bar_->start_right();
     start_routine(show_no_thanks());
 }
 
@@ -52,18 +52,13 @@ void ChallengeWinPanel::Update() {
 }
 
 void ChallengeWinPanel::Sweep(float dt) {
-    if (!arrowRectTransform) return;
+    if (!arrowRectTransform || !bar_) return;
     glm::vec2& at = arrowRectTransform->anchored_position;
-    const float step = speedArrow * dt;
-    const float x = direction.x > 0.0f ? at.x + step : at.x - step;
-    if (x >= arrowMaxPosX)
-        direction = {-1.0f, 0.0f};
-    else if (x <= arrowMinPosX)
-        direction = {1.0f, 0.0f};
-    at.x = std::clamp(x, arrowMinPosX, arrowMaxPosX);
-    if (const int m = MultiplierAt(at.x); m > 0) {
-        multi = m;
-        if (coinMultiTxt) coinMultiTxt->text = Utility::CoinAmountToString(totalEarningCoin * m);
+    at.x = bar_->sweep(at.x, dt);
+    direction = {bar_->moving_right() ? 1.0f : -1.0f, 0.0f};
+    if (const std::optional<int> m = bar_->multiplier_at(at.x)) {
+        multi = *m;
+        if (coinMultiTxt) coinMultiTxt->text = Utility::CoinAmountToString(totalEarningCoin * multi);
     }
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -7,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hud/MultiplierBar.h"
 
 // The won challenge's panel: the prize (already in the main coins), an arrow sweeping
 // over multiplier zones, a claim of the multiplied prize for a rewarded advertisement,
@@ -16,7 +20,7 @@ public:
     // Wired by the scene.
     engine::Handle<engine::RectTransform> arrowRectTransform;
     float speedArrow = 400.0f;  // UI units per second
-    float arrowMinPosX = -200.0f, arrowMaxPosX = 200.0f;
+    float arrowMinPosX = -230.0f, arrowMaxPosX = 230.0f;  // beyond the zones the multiplier keeps its last value
     engine::Handle<engine::GameObject> noThanksBtn, claimBtn;
     engine::Handle<engine::Text> coinTxt, coinMultiTxt;
 
@@ -27,6 +31,8 @@ public:
 
     static constexpr double NoThanksDelay = 1.5;
 
+    // The challenge's zones over -200 ... 200, whatever the arrow's turning points.
+    static std::vector<MultiplierBar::Zone> ChallengeZones();
     // The multiplier over arrow position x; 0 outside every zone (the last one stays).
     static int MultiplierAt(float x);
 
@@ -43,5 +49,6 @@ private:
     engine::Routine show_no_thanks();
     engine::Routine claim();
     engine::Routine leave_after(double seconds);
+    std::optional<MultiplierBar> bar_;  // made from the scene's settings when the panel starts
     bool leaving_ = false;
 };

@@ -1,7 +1,6 @@
 #include "game/challenge/WheelSpin.h"
 
 #include <cmath>
-#include <random>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -12,6 +11,7 @@
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/challenge/ChallengeUiManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameRandom.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
 
@@ -27,13 +27,6 @@ void play(const std::string& sound) {
 
 void set_shown(const engine::Handle<engine::Button>& button, bool shown) {
     if (button) button->game_object().set_active(shown);
-}
-
-// Both ends possible: the upper bound is the next float above 12.
-float random_speed() {
-    static std::mt19937 generator{std::random_device{}()};
-    std::uniform_real_distribution<float> speed(kMinSpeed, std::nextafter(kMaxSpeed, 2 * kMaxSpeed));
-    return speed(generator);
 }
 
 }  // namespace
@@ -116,7 +109,7 @@ void WheelSpin::StartSpin() {
     isSpinning = true;
     isShowingEffect = false;
     rewardIndex = -1;
-    spinSpeed = random_speed();
+    spinSpeed = GameRandom::Range(kMinSpeed, kMaxSpeed);
 }
 
 void WheelSpin::stop_pulse() {

@@ -14,6 +14,7 @@
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtils.h"
@@ -105,8 +106,8 @@ const UiManager::Family& UiManager::monsters() {
 // ---------------------------------------------------------------- creation and start-up
 
 void UiManager::Awake() {
-    instance = this;
-    BoardHud::instance = this;
+    instance_slot::claim(instance, *this);
+    instance_slot::claim(BoardHud::instance, *this);
     const engine::Handle<UiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -143,15 +144,12 @@ void UiManager::Start() {
 
     GameManager* profile = GameManager::instance.get();
     if (ChallengeModeManager::HasPrize && profile) {
-        // The prize is already in the balance: it leaves it and comes back as it lands. Until
-        // coins fly, it lands at once.
+        // The prize is already in the stored balance: only the counter starts without it,
+        // so its arrival neither spends coins nor lowers what is stored.
         ChallengeModeManager::HasPrize = false;
-        profile->setcoin(profile->getcoin() - profile->RewardCoinInChallengeMode);
-        manage_coins_start();
+        set_text(txt_mmoney, std::to_string(profile->getcoin() - profile->RewardCoinInChallengeMode));
         play("coin");
-        profile->setcoin(profile->getcoin() + profile->RewardCoinInChallengeMode);
         profile->RewardCoinInChallengeMode = 0;
-        manage_coins_start();
     }
     if (profile) {
         // The coin faces show their prices from the start, before the tutorial hands the buttons over.
@@ -172,7 +170,7 @@ void UiManager::OnDestroy() {
         instance.reset();
         OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
     }
-    if (BoardHud::instance.get() == this) BoardHud::instance.reset();
+    instance_slot::release(BoardHud::instance, *this);
 }
 
 // ---------------------------------------------------------------- the ledger and balances

@@ -13,6 +13,7 @@
 #include "game/board/CreatureFactory.h"
 #include "game/board/ManageLevel.h"
 #include "game/content/GameContent.h"
+#include "game/core/ProcessState.h"
 #include "game/core/GameManager.h"
 #include "game/core/RunGate.h"
 #include "services/analytics/AnalyticsRecorder.h"
@@ -63,7 +64,7 @@ struct BattleScene : BoardScene {
     BattleHud* hud = nullptr;
     services::AnalyticsRecorder events;
 
-    ~BattleScene() override { Utility::ResetProcessState(); }
+    ~BattleScene() override { ProcessState::Reset(); }
 
     void arena_with(const std::vector<Placed>& creatures) {
         load_with(creatures);

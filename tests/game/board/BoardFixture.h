@@ -13,6 +13,7 @@
 #include "game/battle/Players.h"
 #include "game/board/BoardHud.h"
 #include "game/board/GameController.h"
+#include "game/core/ProcessState.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Utility.h"
@@ -80,7 +81,7 @@ struct BoardScene : ::testing::Test {
     }()};
 
     BoardScene() {
-        Utility::ResetProcessState();
+        ProcessState::Reset();
         register_game_scenes(engine);
     }
 

@@ -29,29 +29,29 @@ TEST(ChallengeWinPanel, ZonesCoverMinus200To200AndOutsideThemTheLastMultiplierSt
     WonChallenge game;
     game.win();
     ChallengeWinPanel& panel = game.win_panel();
-    panel.arrowMinPosX = -260.0f;
-    panel.arrowMaxPosX = 260.0f;
+    ASSERT_GT(panel.arrowMaxPosX, 200.0f) << "the arrow turns beyond the zones";
+    panel.active = false;
     panel.arrowRectTransform->anchored_position.x = 40.0f;
-    panel.direction = {1.0f, 0.0f};
     panel.Sweep(0.0f);
     EXPECT_EQ(panel.multi, 4);
-    panel.arrowRectTransform->anchored_position.x = 250.0f;
+    panel.arrowRectTransform->anchored_position.x = 201.0f;
     panel.Sweep(0.0f);
     EXPECT_EQ(panel.multi, 4) << "beyond 200 the multiplier keeps its last value";
+    EXPECT_EQ(panel.coinMultiTxt->text, "64K");
 }
 
 TEST(ChallengeWinPanel, TheArrowSweepsBetweenItsTurningPoints) {
     WonChallenge game;
     game.win();
     ChallengeWinPanel& panel = game.win_panel();
-    panel.speedArrow = 100.0f;
-    panel.arrowRectTransform->anchored_position.x = 190.0f;
-    panel.direction = {1.0f, 0.0f};
-    panel.Sweep(0.2f);
-    EXPECT_EQ(panel.arrowRectTransform->anchored_position.x, 200.0f);
+    panel.active = false;
+    ASSERT_EQ(panel.direction.x, 1.0f) << "it starts to the right";
+    panel.arrowRectTransform->anchored_position.x = panel.arrowMaxPosX - 10.0f;
+    panel.Sweep(0.1f);
+    EXPECT_EQ(panel.arrowRectTransform->anchored_position.x, panel.arrowMaxPosX) << "held at the turning point";
     EXPECT_EQ(panel.direction.x, -1.0f);
-    panel.Sweep(0.5f);
-    EXPECT_FLOAT_EQ(panel.arrowRectTransform->anchored_position.x, 150.0f);
+    panel.Sweep(0.1f);
+    EXPECT_FLOAT_EQ(panel.arrowRectTransform->anchored_position.x, panel.arrowMaxPosX - panel.speedArrow * 0.1f);
 }
 
 TEST(ChallengeWinPanel, APrizeOf16000ShowsPlus16KAndAClaimAtTheMiddlePaysFourTimesMore) {
@@ -97,6 +97,8 @@ TEST(ChallengeWinPanel, DecliningKeepsTheBalanceAndReplaysThePrizeInTheMainScene
 
 TEST(ChallengeWinPanel, AClaimWithoutAnAdvertisementCreditsNothingAndStays) {
     WonChallenge game;
+    game.start(1);
+    game.step();
     game.set_sdk([](auto& s) { s.fill = 0.0; });
     game.win();
     game.seconds(1.6);

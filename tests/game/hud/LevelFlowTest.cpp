@@ -139,7 +139,7 @@ TEST(HudLevelFlow, NextSkipsOneLevelAndTheLastLevelIsPlayedAgainAfterAWin) {
     EXPECT_EQ(game.profile().PlayedLevelOneTimesCount(), 0);
 }
 
-TEST(HudLevelFlow, ChallengePrizeLeavesTheBalanceAndLandsBackCountedAsSpent) {
+TEST(HudLevelFlow, ChallengePrizeReplaySpendsNothingAndKeepsTheStoredBalance) {
     HudGame game;
     game.play(800, 6);
     ChallengeModeManager::HasPrize = true;
@@ -151,5 +151,5 @@ TEST(HudLevelFlow, ChallengePrizeLeavesTheBalanceAndLandsBackCountedAsSpent) {
     EXPECT_EQ(game.profile().RewardCoinInChallengeMode, 0);
     EXPECT_EQ(game.profile().getcoin(), 800);
     EXPECT_EQ(game.hud().txt_mmoney->text, "800");
-    EXPECT_EQ(PrefManager::GetInt(Utility::SPEND_COIN) - spent, 500);
+    EXPECT_EQ(PrefManager::GetInt(Utility::SPEND_COIN), spent) << "the prize's arrival is no spending";
 }
