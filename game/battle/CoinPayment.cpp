@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "game/board/BoardHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameRandom.h"
+#include "game/core/ModeHud.h"
 #include "game/core/Utility.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -16,7 +16,7 @@ void CoinPayment::pay(engine::GameObject& hit, const FloatingText& pref, int hit
     if (Utility::CurGameMode != Utility::GameMode::Main) return;
     engine::GameObject& text = pref.instantiate(hit);
     text.transform.local_position.x = GameRandom::Range(-1.0f, 1.0f);
-    if (BoardHud* hud = BoardHud::get()) {
+    if (ModeHud* hud = ModeHud::get()) {
         hud->calcul_total_coin_in_level(hit_coin);
         hud->increase_money(hit_coin);
     }

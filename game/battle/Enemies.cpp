@@ -1,7 +1,7 @@
 #include "game/battle/Enemies.h"
 
 #include "game/battle/Players.h"
-#include "game/board/BoardHud.h"
+#include "game/core/ModeHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
 
@@ -37,6 +37,6 @@ void Enemies::check_if_all_enemies_died() {
     stop_all_enemies();
     Players* players = Players::Instance.get();
     if (players) players->stop_all_players();
-    if (BoardHud* hud = BoardHud::get()) hud->show_win();
+    if (ModeHud* hud = ModeHud::get()) hud->show_win();
     if (players) players->win_animation();
 }

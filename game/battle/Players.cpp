@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/battle/Enemies.h"
-#include "game/board/BoardHud.h"
+#include "game/core/ModeHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
 #include "game/core/Utility.h"
@@ -61,14 +61,14 @@ void Players::check_if_all_players_died() {
     if (enemies) enemies->win_animation();
     // A challenge has no hard-level offer: its HUD shows the lose panel.
     if (Utility::CurGameMode == Utility::GameMode::Challenge) {
-        if (BoardHud* hud = BoardHud::get()) hud->show_lose();
+        if (ModeHud* hud = ModeHud::get()) hud->show_lose();
         return;
     }
     report_loss();
 }
 
 void Players::report_loss() {
-    BoardHud* hud = BoardHud::get();
+    ModeHud* hud = ModeHud::get();
     GameManager* profile = GameManager::instance.get();
     const int level_number = (profile ? profile->GetLevel() : 0) + 1;
     const int monster_position = position_in(Utility::list_hard_level_monster, level_number);

@@ -77,7 +77,7 @@ const ChallengeUiManager::Family& ChallengeUiManager::warriors() {
 
 void ChallengeUiManager::Awake() {
     instance_slot::claim(Instance, *this);
-    instance_slot::claim(BoardHud::instance, *this);
+    instance_slot::claim(ModeHud::instance, *this);
     const engine::Handle<ChallengeUiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -92,7 +92,7 @@ void ChallengeUiManager::Start() { UpdateUiInfluencedByCoin(); }
 void ChallengeUiManager::OnDestroy() {
     if (Instance.get() == this) OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
     instance_slot::release(Instance, *this);
-    instance_slot::release(BoardHud::instance, *this);
+    instance_slot::release(ModeHud::instance, *this);
 }
 
 void ChallengeUiManager::OnApplicationPause(bool paused) {

@@ -10,14 +10,14 @@
 #include "engine/ui/Signal.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleEffect.h"
-#include "game/board/BoardHud.h"
 #include "game/board/CreatureTypes.h"
+#include "game/core/ModeHud.h"
 #include "game/hud/CoinGeneration.h"
 
 // The challenge scene's head-up display: the challenge coins, buying level-1 creatures
 // with them (or two for a rewarded advertisement), the fight, the end of the battle and
 // the ways out. One per load of the challenge scene; nothing of it is stored.
-class ChallengeUiManager : public engine::Behaviour, public BoardHud {
+class ChallengeUiManager : public engine::Behaviour, public ModeHud {
 public:
     static inline engine::Handle<ChallengeUiManager> Instance;
     // Raised with true when a full-screen layer opens, false when it closes.
@@ -64,11 +64,6 @@ public:
     // What the board and the battle ask of this mode's HUD.
     bool isStartedFight() const override { return isStartedFight_; }
     void _vibrate() override { Vibrate(); }
-    void DoneMoveTutorial() override {}
-    void DoneMergeTutorial() override {}
-    void count_merge_action() override {}
-    void show_panel_new_character_monster() override {}
-    void show_panel_new_character_warrior() override {}
     void show_win() override { ShowWin(); }
     void show_lose() override { ShowLose(); }
     void ShowWin();

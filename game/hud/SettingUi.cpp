@@ -1,7 +1,7 @@
 #include "game/hud/SettingUi.h"
 
-#include "game/board/BoardHud.h"
 #include "game/core/GameManager.h"
+#include "game/core/ModeHud.h"
 #include "game/core/PrefManager.h"
 #include "game/core/SoundManager.h"
 
@@ -29,7 +29,7 @@ void SettingUi::btn_vibration() { flip(btn_vibra, kVibration); }
 
 void SettingUi::flip(const engine::Handle<engine::GameObject>& toggle, const char* key) {
     // Felt only while vibration is on: switching it on gives none, switching it off gives one.
-    if (BoardHud* hud = BoardHud::get()) hud->_vibrate();
+    if (ModeHud* hud = ModeHud::get()) hud->_vibrate();
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->Play("button");
     const bool was_on = PrefManager::GetInt(key) == 1;
     show_face(toggle, !was_on);

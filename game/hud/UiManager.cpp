@@ -107,7 +107,7 @@ const UiManager::Family& UiManager::monsters() {
 
 void UiManager::Awake() {
     instance_slot::claim(instance, *this);
-    instance_slot::claim(BoardHud::instance, *this);
+    instance_slot::claim(ModeHud::instance, *this);
     const engine::Handle<UiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -170,7 +170,7 @@ void UiManager::OnDestroy() {
         instance.reset();
         OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
     }
-    instance_slot::release(BoardHud::instance, *this);
+    instance_slot::release(ModeHud::instance, *this);
 }
 
 // ---------------------------------------------------------------- the ledger and balances
