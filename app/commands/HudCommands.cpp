@@ -14,6 +14,7 @@
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/challenge/ChallengeUiManager.h"
 #include "game/core/GameManager.h"
+#include "game/hud/SpinPrize.h"
 #include "game/hud/UiManager.h"
 #include "game/scenes/ChallengeHudBuilder.h"
 #include "game/scenes/HudBuilder.h"
@@ -69,12 +70,32 @@ std::string captions(const engine::GameObject& button) {
     return out;
 }
 
+// A result screen's multiplier arrow: where it is, what it offers, whether it still moves.
+nlohmann::json spin_json(const engine::Handle<engine::GameObject>& screen) {
+    const SpinPrize* spin = screen ? screen->get_component_in_children<SpinPrize>(true) : nullptr;
+    if (!spin) return nullptr;
+    return {{"active", spin->active},
+            {"arrow", spin->arrow ? spin->arrow->anchored_position.x : 0.0f},
+            {"direction", spin->moving_right() ? "right" : "left"},
+            {"multi", spin->multi},
+            {"total_earning", spin->total_earning},
+            {"offer", text_of(spin->coin_text)},
+            {"no_thanks", shown(spin->no_thanks_btn)}};
+}
+
+nlohmann::json flights_json(const FlyingCurrency& currency) {
+    const CoinGeneration* flights = currency.generation.get();
+    return {{"flights", flights ? flights->flights_in_progress() : 0}, {"amount", currency.in_flight()}};
+}
+
 // Every button on the named canvas: whether it shows, takes presses, and what it reads.
 nlohmann::json buttons_json(engine::Engine& engine, const char* canvas_name) {
     nlohmann::json buttons = nlohmann::json::object();
     if (engine::GameObject* canvas = engine.active_scene().find(canvas_name))
         for (engine::Button* b : canvas->get_components_in_children<engine::Button>(true)) {
             const engine::GameObject& o = b->game_object();
+            // Both result screens name their buttons alike: the one on screen wins.
+            if (buttons.contains(o.name) && !o.active_in_hierarchy()) continue;
             buttons[o.name] = {{"shown", o.active_in_hierarchy()},
                                {"interactable", b->interactable},
                                {"caption", captions(o)}};
@@ -123,6 +144,8 @@ nlohmann::json hud_json(engine::Engine& engine) {
                         {"shop_card", shown(hud->shop_card)},
                         {"loadingPanel", shown(hud->loadingPanel)}}},
             {"earning", {{"win", text_of(hud->txt_earning_win)}, {"lose", text_of(hud->txt_earning_lose)}}},
+            {"spin", {{"win", spin_json(hud->winpanel)}, {"lose", spin_json(hud->lose_panel)}}},
+            {"in_flight", {{"coins", flights_json(hud->coins())}, {"gems", flights_json(hud->gems())}}},
             {"buttons", buttons}};
 }
 

@@ -63,14 +63,16 @@ void ChallengeWinPanel::Sweep(float dt) {
 }
 
 void ChallengeWinPanel::OnClickClaimBtn() {
-    if (leaving_) return;
+    if (asking_ || leaving_) return;
     active = false;  // the multiplier under the arrow is the offer
+    asking_ = true;
     play("button");
     start_routine(claim());
 }
 
 engine::Routine ChallengeWinPanel::claim() {
     co_await engine::wait_seconds(kStepSeconds);
+    asking_ = false;
     AdsManager* ads = AdsManager::Instance();
     if (!ads || leaving_) co_return;
     const engine::Handle<ChallengeWinPanel> self = this;

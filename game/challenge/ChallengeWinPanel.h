@@ -50,5 +50,6 @@ private:
     engine::Routine claim();
     engine::Routine leave_after(double seconds);
     std::optional<MultiplierBar> bar_;  // made from the scene's settings when the panel starts
-    bool leaving_ = false;
+    bool asking_ = false;   // between a claim press and its advertisement
+    bool leaving_ = false;  // paid or declined: the main scene is on its way
 };

@@ -5,12 +5,12 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/world/Animator.h"
-#include "engine/ui/Image.h"
 #include "game/challenge/ChallengeUiManager.h"
 #include "game/challenge/ChallengeWinPanel.h"
 #include "game/challenge/WheelDial.h"
 #include "game/challenge/WheelSpin.h"
 #include "game/hud/HudWidgets.h"
+#include "game/scenes/hud/FlyingRewardsBuilder.h"
 
 namespace ui_build = engine::ui_build;
 using namespace hud_widgets;
@@ -138,25 +138,6 @@ void win_panel(engine::GameObject& canvas, ChallengeUiManager& hud) {
     hud.winPanelObj = &win;
 }
 
-// The wheel's coins flying to the counter's icon, over every panel.
-void coin_flight(engine::GameObject& canvas, ChallengeUiManager& hud) {
-    engine::GameObject& o = ui_build::fill(canvas, "coinGeneration");
-    auto& flights = o.add_component<CoinGeneration>();
-    engine::GameObject* badge = hud.coinContainerObj ? hud.coinContainerObj->find("Icon") : nullptr;
-    flights.target = badge ? badge->get_component<engine::RectTransform>() : nullptr;
-    flights.maxCoins = 5;
-    flights.spread = 130.0f;
-    flights.easeType = "InOutQuad";
-    flights.animatedCoinPrefab = [](engine::GameObject& parent) -> engine::GameObject& {
-        engine::GameObject& sprite = ui_build::node(parent, "coin", {0.0f, 0.0f}, {0, 0}, {84, 84});
-        engine::Image& picture = ui_build::panel(sprite, glm::vec4(1.0f), 0.0f);
-        picture.icon = "ic_coin";
-        picture.raycast_target = false;
-        return sprite;
-    };
-    hud.coinGeneration = &flights;
-}
-
 void lose_panel(engine::GameObject& canvas, ChallengeUiManager& hud) {
     const Modal m = modal(canvas, "losePanelObj", {860, 900});
     engine::GameObject& lose = m.panel;
@@ -210,7 +191,7 @@ void build_challenge_hud(engine::Scene& scene) {
     wheel_panel(canvas);  // under the result panels
     win_panel(canvas, hud);
     lose_panel(canvas, hud);
-    coin_flight(canvas, hud);
+    hud.coinGeneration = &build_currency_flight(canvas, "coinGeneration", "ic_coin", hud.curCoinTxt);
     hud.loadingPanel = &loading_cover(canvas);
     hud.confetti = &confetti(scene);
 }
