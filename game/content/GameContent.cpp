@@ -119,6 +119,8 @@ GameContent GameContent::load(const std::filesystem::path& folder) {
     read_creatures(folder / "creatures.json", content);
     read_levels_file(folder / "levels.json", content);
     read_challenges_file(folder / "challenges.json", content);
+    content.daily = DailyTaskContent::read(folder / "daily_tasks.json");
+    content.shop = ShopContent::read(folder / "shop.json");
     return content;
 }
 

@@ -17,7 +17,6 @@ using namespace hud_widgets;
 
 namespace {
 
-const glm::vec4 kGrey{0.35f, 0.38f, 0.5f, 1.0f};
 const glm::vec4 kRed{0.88f, 0.24f, 0.28f, 1.0f};
 const glm::vec4 kWheelRim{0.95f, 0.72f, 0.2f, 1.0f};
 const glm::vec4 kWheelFace{0.2f, 0.16f, 0.36f, 1.0f};

@@ -4,15 +4,35 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuild.h"
 #include "game/board/GameController.h"
+#include "game/content/GameContent.h"
 #include "game/hud/HudWidgets.h"
 #include "game/hud/UiManager.h"
+#include "game/scenes/hud/CardPanelBuilder.h"
+#include "game/scenes/hud/DailyTaskPanelBuilder.h"
 #include "game/scenes/hud/FlyingRewardsBuilder.h"
 #include "game/scenes/hud/GameControlBuilder.h"
+#include "game/scenes/hud/GemShopBuilder.h"
 #include "game/scenes/hud/ResultScreensBuilder.h"
 #include "game/scenes/hud/SummonShopBuilder.h"
 #include "game/scenes/hud/TopBarBuilder.h"
 
 namespace ui_build = engine::ui_build;
+
+namespace {
+
+// Health and damage per level, for the cards of the collection and the summon shop.
+void fill_creature_stats(UiManager& hud, const GameContent& content) {
+    for (const MonsterStats& m : content.monsters) {
+        hud.listHealthMonster.push_back(m.health);
+        hud.listDamgeMonster.push_back(m.damage);
+    }
+    for (const WarriorStats& w : content.warriors) {
+        hud.listHealthWarrior.push_back(w.health);
+        hud.listDamgeWarrior.push_back(w.damage);
+    }
+}
+
+}  // namespace
 
 void build_levels_hud(engine::Scene& scene, GameController& board) {
     engine::GameObject& canvas = ui_build::screen_canvas(scene, HudCanvasName, hud_widgets::kHudSortOrder);
@@ -29,7 +49,12 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     // Later panels lie over earlier ones: the result screens over the game, the loading cover over all.
     build_win_panel(canvas, hud);
     build_lose_panel(canvas, hud);
-    build_summon_shop(canvas, hud);
+    const GameContent& content = GameContent::get();  // the scene has loaded it already
+    fill_creature_stats(hud, content);
+    build_daily_tasks(scene, ingame, canvas, hud, content.daily);
+    build_card_panel(ingame, canvas, hud);
+    build_summon_shop(canvas, hud, content.shop);
+    build_gem_shop(canvas, hud);
     build_flying_rewards(canvas, hud);
     hud.loadingPanel = &hud_widgets::loading_cover(canvas);
     hud.confetti = &hud_widgets::confetti(scene);
