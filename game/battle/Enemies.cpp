@@ -37,6 +37,6 @@ void Enemies::check_if_all_enemies_died() {
     stop_all_enemies();
     Players* players = Players::Instance.get();
     if (players) players->stop_all_players();
-    if (ModeHud* hud = ModeHud::get()) hud->show_win();  // the result screen of the mode being played
+    if (ModeHud* hud = ModeHud::get()) hud->show_win();
     if (players) players->win_animation();
 }

@@ -59,7 +59,7 @@ void Players::check_if_all_players_died() {
     Enemies* enemies = Enemies::Instance.get();
     if (enemies) enemies->stop_all_enemies();
     if (enemies) enemies->win_animation();
-    // A challenge has no hard-level offer: its HUD shows the loss straight away.
+    // A challenge has no hard-level offer: its HUD shows the lose panel.
     if (Utility::CurGameMode == Utility::GameMode::Challenge) {
         if (ModeHud* hud = ModeHud::get()) hud->show_lose();
         return;
