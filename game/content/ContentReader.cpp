@@ -1,17 +1,18 @@
 #include "game/content/ContentReader.h"
 
 #include <cmath>
-#include <fstream>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "engine/files/RegularFile.h"
 #include "game/content/ContentError.h"
 
 ContentReader::ContentReader(const std::filesystem::path& path) : file_(path.string()) {
-    std::ifstream in(path);
-    if (!in) fail("file", "cannot be read");
+    const auto contents = engine::RegularFile::read(path);
+    if (!contents.text) fail("file", contents.problem);
     try {
-        root_ = nlohmann::json::parse(in);
+        root_ = nlohmann::json::parse(*contents.text);
     } catch (const nlohmann::json::parse_error& e) {
         // The library's message carries the line and column of the fault.
         fail("file", fmt::format("is not valid JSON ({})", e.what()));
@@ -40,9 +41,12 @@ int ContentReader::whole(const nlohmann::json& object, const std::string& entry,
     const nlohmann::json& value = field(object, entry, key);
     if (!value.is_number_integer())
         fail(entry, fmt::format("'{}' must be a whole number, got {}", key, value.dump()));
-    const auto n = value.get<long long>();
-    if (min == max && n != min) fail(entry, fmt::format("'{}' must be {}, got {}", key, min, n));
-    if (n < min || n > max) fail(entry, fmt::format("'{}' must be {} to {}, got {}", key, min, max, n));
+    // Said as written: a value past the 64-bit range must not come back as some other number.
+    const bool beyond = value.is_number_unsigned() &&
+                        value.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    const long long n = beyond ? std::numeric_limits<long long>::max() : value.get<long long>();
+    if (min == max && n != min) fail(entry, fmt::format("'{}' must be {}, got {}", key, min, value.dump()));
+    if (n < min || n > max) fail(entry, fmt::format("'{}' must be {} to {}, got {}", key, min, max, value.dump()));
     return static_cast<int>(n);
 }
 

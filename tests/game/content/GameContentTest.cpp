@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -142,7 +143,44 @@ INSTANTIATE_TEST_SUITE_P(
               ": level 2, enemy 2: row 0 col 2 is already taken by enemy 1"},
         Fault{"TooFewLevels", "levels.json", [](auto& d) { d["levels"].erase(149); },
               ": levels: must list 150 levels, found 149"},
-        Fault{"NotJson", "levels.json", [](auto& d) { d = "x"; }, ": file: must hold a JSON object"}),
+        Fault{"NotJson", "levels.json", [](auto& d) { d = "x"; }, ": file: must hold a JSON object"},
+        Fault{"NumberPastTheTopOf64Bits", "creatures.json",
+              [](auto& d) { d["warriors"][0]["health"] = 9223372036854775808ull; },
+              ": warriors[0]: 'health' must be 1 to"},
+        Fault{"NumberPastTheTopOf64BitsSaidAsWritten", "creatures.json",
+              [](auto& d) { d["warriors"][0]["health"] = 9223372036854775808ull; }, "got 9223372036854775808"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NotAFile {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    const char* problem;
+};
+
+class GameContentNotAFile : public ::testing::TestWithParam<NotAFile> {};
+
+TEST_P(GameContentNotAFile, IsAContentErrorNotACrashOrAHang) {
+    BrokenData data(GetParam().name);
+    const auto file = data.folder / "creatures.json";
+    std::filesystem::remove(file);
+    GetParam().make(file);
+    try {
+        GameContent::load(data.folder);
+        FAIL() << "loaded content from something that is not a file";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("creatures.json: file: " + std::string(GetParam().problem)),
+                  std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameContent, GameContentNotAFile,
+    ::testing::Values(
+        NotAFile{"Folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+                 "is a folder, not a file"},
+        NotAFile{"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+                 "is not a regular file"},
+        NotAFile{"Missing", [](const std::filesystem::path&) {}, "does not exist"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameContent, UnreadableJsonNamesTheFile) {
