@@ -20,6 +20,14 @@ ContentReader::ContentReader(const std::filesystem::path& path) : file_(path.str
     if (!root_.is_object()) fail("file", "must hold a JSON object");
 }
 
+// A whole number past the top of 64 bits counts as the top, so that it is refused as too large rather than
+// coming back as some negative number; messages quote the value as written.
+long long ContentReader::whole_value(const nlohmann::json& value) {
+    constexpr auto top = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    if (value.is_number_unsigned() && value.get<unsigned long long>() > top) return std::numeric_limits<long long>::max();
+    return value.get<long long>();
+}
+
 void ContentReader::fail(const std::string& entry, const std::string& problem) const {
     throw ContentError(fmt::format("{}: {}: {}", file_, entry, problem));
 }
@@ -41,10 +49,7 @@ int ContentReader::whole(const nlohmann::json& object, const std::string& entry,
     const nlohmann::json& value = field(object, entry, key);
     if (!value.is_number_integer())
         fail(entry, fmt::format("'{}' must be a whole number, got {}", key, value.dump()));
-    // Said as written: a value past the 64-bit range must not come back as some other number.
-    const bool beyond = value.is_number_unsigned() &&
-                        value.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long long>::max());
-    const long long n = beyond ? std::numeric_limits<long long>::max() : value.get<long long>();
+    const long long n = whole_value(value);
     if (min == max && n != min) fail(entry, fmt::format("'{}' must be {}, got {}", key, min, value.dump()));
     if (n < min || n > max) fail(entry, fmt::format("'{}' must be {} to {}, got {}", key, min, max, value.dump()));
     return static_cast<int>(n);
@@ -64,4 +69,20 @@ std::string ContentReader::text(const nlohmann::json& object, const std::string&
     const nlohmann::json& value = field(object, entry, key);
     if (!value.is_string()) fail(entry, fmt::format("'{}' must be a text, got {}", key, value.dump()));
     return value.get<std::string>();
+}
+
+std::vector<int> ContentReader::whole_list(const nlohmann::json& object, const std::string& entry, const std::string& key,
+                                           std::size_t count, int min, int max) const {
+    const nlohmann::json& list = array(object, entry, key.c_str());
+    if (list.size() != count) fail(key, fmt::format("must list {} values, found {}", count, list.size()));
+    std::vector<int> out;
+    for (std::size_t i = 0; i < count; ++i) {
+        const nlohmann::json& value = list[i];
+        const std::string place = fmt::format("{}[{}]", key, i);
+        if (!value.is_number_integer()) fail(place, fmt::format("must be a whole number, got {}", value.dump()));
+        const long long n = whole_value(value);
+        if (n < min || n > max) fail(place, fmt::format("must be {} to {}, got {}", min, max, value.dump()));
+        out.push_back(static_cast<int>(n));
+    }
+    return out;
 }

@@ -582,3 +582,66 @@ void UiManager::btn_close_shop_card() {
 void UiManager::OnApplicationPause(bool paused) {
     if (!paused) AdsManager::pauseGame = false;
 }
+
+// ---------------------------------------------------------------- panels
+
+void UiManager::btn_open_card_panel() {
+    _vibrate();
+    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+    RaiseShowDialogState(true);
+    set_shown(card_panel, true);
+    play("button");
+    services::analytics().log_event("qor_select_content", {AnalyticsParameter::text("level_name", level_name(level_number())),
+                                                           AnalyticsParameter::text("screen_name", "ingame"),
+                                                           AnalyticsParameter::text("content_type", "button"),
+                                                           AnalyticsParameter::text("content_name", "my_card")});
+    TimeUtils::SetActionTime("time_in_my_card");
+}
+
+void UiManager::btn_close_card_panel() {
+    _vibrate();
+    if (GameController* board = GameController::Instance.get()) board->game_run = true;
+    RaiseShowDialogState(false);
+    set_shown(card_panel, false);
+    play("button");
+    services::analytics().log_event("qor_screen_view",
+                                    {AnalyticsParameter::text("level_name", level_name(level_number() - 1)),
+                                     AnalyticsParameter::text("screen_name", "my_card"),
+                                     AnalyticsParameter::real("time", TimeUtils::GetActionDeltaTime("time_in_my_card"))});
+}
+
+void UiManager::btn_show_monsters() {
+    _vibrate();
+    set_shown(scroll_monster, true);
+    set_shown(scroll_warrior, false);
+    set_shown(line_monster, true);
+    set_shown(line_warrior, false);
+    play("button");
+}
+
+void UiManager::btn_show_warriors() {
+    _vibrate();
+    set_shown(scroll_warrior, true);
+    set_shown(scroll_monster, false);
+    set_shown(line_warrior, true);
+    set_shown(line_monster, false);
+    play("button");
+}
+
+void UiManager::on_click_add_gem() {
+    set_shown(shop_gem, true);
+    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+    select_content(level_name(level_number()), "gem");
+}
+
+void UiManager::close_shop_gems() {
+    set_shown(shop_gem, false);
+    if (GameController* board = GameController::Instance.get()) board->game_run = true;
+}
+
+void UiManager::OnClickDailyTaskBtn() {
+    play("button");
+    RaiseShowDialogState(true);
+    set_shown(dailyTaskPanelObj, true);
+    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+}
