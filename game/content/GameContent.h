@@ -50,6 +50,9 @@ public:
     std::vector<MonsterStats> monsters;  // position L - 1 holds level L
     std::vector<WarriorStats> warriors;
     std::vector<LevelLineUp> levels;     // position i holds level index i
+    // Gems offered when a creature level is reached for the first time, by level index
+    // (shared by both families; index 0, level 1, is never new).
+    std::vector<int> unlock_gems;
 
     // Reads and checks both files of `folder`; throws ContentError naming the file,
     // the entry and the problem.

@@ -12,7 +12,7 @@ engine::Button& button(engine::GameObject& parent, std::string name, glm::vec2 a
     engine::GameObject& o = ui_build::node(parent, std::move(name), anchor, position, size);
     ui_build::panel(o, color, size.y * 0.3f);
     auto& b = o.add_component<engine::Button>();
-    b.on_click.add_listener(std::move(on_click));
+    if (on_click) b.on_click.add_listener(std::move(on_click));  // none: the caller wires it
     return b;
 }
 

@@ -30,7 +30,7 @@ std::function<void()> call(Hud& hud, void (Hud::*operation)()) {
     };
 }
 
-// A button with a rounded face.
+// A button with a rounded face; an empty on_click leaves the wiring to the caller.
 engine::Button& button(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
                        glm::vec2 size, glm::vec4 color, std::function<void()> on_click);
 // A button with one caption across its face.

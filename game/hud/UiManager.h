@@ -7,12 +7,14 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Signal.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleEffect.h"
 #include "game/core/ModeHud.h"
 #include "game/hud/CoinGeneration.h"
 #include "game/hud/FlyingCurrency.h"
+#include "game/hud/PanelGate.h"
 
 // The main scene's head-up display and level controller: starts the level, buys
 // creatures, starts the fight, keeps the level's ledger, shows the result screens and
@@ -48,6 +50,16 @@ public:
     // Flying coins and gems, and where the challenge prize flies in from.
     engine::Handle<CoinGeneration> coinGeneration, gemGeneration;
     engine::Handle<engine::RectTransform> centerScreenRectransform;
+    // The panels around the board.
+    engine::Handle<engine::GameObject> card_panel, scroll_monster, scroll_warrior, shop_gem, setting_panel,
+        new_character_monster_panel, new_character_warrior_panel, dailyTaskPanelObj, unavailableAdsObj;
+    engine::Handle<engine::Image> line_monster, line_warrior;  // the card panel's tab underlines
+    engine::Handle<engine::Text> conditionUnlockChallengeBtnTxt;
+    engine::Handle<engine::Image> challengeBtnImage;
+    std::string activeChallengeSprite = "ic_cup";
+    std::string inActiveChallengeSprite = "ic_lock";
+    // Per creature level index: what the reveal panels show and the gems they offer.
+    std::vector<int> listDamgeMonster, listHealthMonster, listDamgeWarrior, listHealthWarrior, listGemClaimNewMerge;
 
     int totalCoinInLevelWithoutReward = 0;
 
@@ -64,9 +76,9 @@ public:
     void DoneMoveTutorial() override {}
     void DoneMergeTutorial() override {}
     void count_merge_action() override { ++mergeActionCount; }
-    // The new-creature panels are not part of this HUD yet: the board goes on at once.
-    void show_panel_new_character_monster() override {}
-    void show_panel_new_character_warrior() override {}
+    // A new creature level: the board stops, and half a second later its reveal panel opens.
+    void show_panel_new_character_monster() override;
+    void show_panel_new_character_warrior() override;
     void calcul_total_coin_in_level(int nbr) override;
     void increase_money(int nbr) override;
     void show_win() override;
@@ -107,6 +119,22 @@ public:
     void btn_open_shop_card();
     void btn_close_shop_card();
 
+    // Panels around the board: each opener stops the board, each closer restarts it.
+    void btn_open_card_panel();
+    void btn_close_card_panel();
+    void btn_show_monsters();
+    void btn_show_warriors();
+    void on_click_add_gem();
+    void close_shop_gems();
+    void btn_open_setting();
+    void btn_close_new_character_warrior_panel();
+    void btn_close_new_character_monster_panel();
+    void OnClickDailyTaskBtn();
+    void close_daily_task_panel();
+    void OnClickChallengeBtn();
+    void UpdateChallengeModeStatus();
+    void ShowUnavailableAdsMsg();
+
     // max(monster price, warrior price): shown on both result screens.
     static int base_reward();
     static void RaiseShowDialogState(bool isShowingDialog);
@@ -136,6 +164,12 @@ private:
     engine::Routine show_win_panel();
     engine::Routine show_lose_panel();
     engine::Routine show_summon_routine();
+    engine::Routine ShowNewMonster();
+    engine::Routine ShowNewWarrior();
+    // Waits, then shows the panel with its pulse and sound; the board has stopped already.
+    engine::Routine reveal(engine::Handle<engine::GameObject> panel);
+    engine::Routine unavailable_ads_routine();
+    void show_card_tab(bool monsters);
     engine::Routine load_scene(int index, std::string sceneName);
     void log_load_time();
     void log_screen_view();
@@ -155,6 +189,7 @@ private:
     int charactersBoughtCount = 0;
     int mergeActionCount = 0;
     bool leaving_ = false;
+    PanelGate panels_{OnChangeShowDialogState};
     FlyingCurrency coins_;
     FlyingCurrency gems_;
 };

@@ -8,7 +8,14 @@
 #include "game/board/GameController.h"
 #include "game/hud/HudWidgets.h"
 #include "game/hud/UiManager.h"
+#include "game/scenes/hud/CardPanelBuilder.h"
+#include "game/scenes/hud/DailyTaskPanelBuilder.h"
 #include "game/scenes/hud/FlyingRewardsBuilder.h"
+#include "game/scenes/hud/GemShopBuilder.h"
+#include "game/scenes/hud/NewCharacterPanelsBuilder.h"
+#include "game/scenes/hud/SettingPanelBuilder.h"
+#include "game/scenes/hud/SideButtonsBuilder.h"
+#include "game/scenes/hud/UnavailableAdsNoticeBuilder.h"
 #include "game/scenes/hud/GameControlBuilder.h"
 #include "game/scenes/hud/ResultScreensBuilder.h"
 #include "game/scenes/hud/SummonShopBuilder.h"
@@ -52,11 +59,18 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     hud.ingame = &ingame;
     build_top_bar(ingame, hud);
     build_game_control(ingame, hud);
+    build_side_buttons(ingame, hud);
 
     // Later panels lie over earlier ones: the result screens over the game, the loading cover over all.
     build_win_panel(canvas, hud);
     build_lose_panel(canvas, hud);
     build_summon_shop(canvas, hud);
+    build_card_panel(canvas, hud);
+    build_gem_shop(canvas, hud);
+    build_daily_task_panel(canvas, hud);
+    build_setting_panel(canvas, hud);
+    build_new_character_panels(canvas, hud);
+    build_unavailable_ads_notice(canvas, hud);
     build_flying_rewards(canvas, hud);
     build_loading_cover(canvas, hud);
 
