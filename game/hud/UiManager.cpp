@@ -674,11 +674,6 @@ void UiManager::OnClickDailyTaskBtn() {
     panels_.open(dailyTaskPanelObj);
 }
 
-void UiManager::close_daily_task_panel() {
-    play("button");
-    panels_.close(dailyTaskPanelObj);
-}
-
 void UiManager::OnClickChallengeBtn() {
     play("button");
     if (!engine::Engine::current().build_index_of(Utility::ChallengeSceneName)) {
@@ -715,3 +710,4 @@ engine::Routine UiManager::unavailable_ads_routine() {
 void UiManager::OnApplicationPause(bool paused) {
     if (!paused) AdsManager::pauseGame = false;
 }
+

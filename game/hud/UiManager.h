@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Signal.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleEffect.h"
@@ -47,19 +49,24 @@ public:
     engine::Handle<engine::Text> txt_coin_warrior, txt_coin_monster;
     engine::Handle<engine::Text> rewardWarriorsCountTxt, rewardMonstersCountTxt;
     engine::Handle<engine::GameObject> shop_card;
+    // The panels around the board: the card collection with its two lists and tab lines,
+    // the gem shop and the daily tasks.
+    engine::Handle<engine::GameObject> card_panel, scroll_monster, scroll_warrior, line_monster, line_warrior, shop_gem,
+        dailyTaskPanelObj;
+    // Health and damage of each creature level (position L - 1), shown on the cards and the reveal panels.
+    std::vector<int> listHealthMonster, listDamgeMonster, listHealthWarrior, listDamgeWarrior;
     // Flying coins and gems, and where the challenge prize flies in from.
     engine::Handle<CoinGeneration> coinGeneration, gemGeneration;
     engine::Handle<engine::RectTransform> centerScreenRectransform;
-    // The panels around the board.
-    engine::Handle<engine::GameObject> card_panel, scroll_monster, scroll_warrior, shop_gem, setting_panel,
-        new_character_monster_panel, new_character_warrior_panel, dailyTaskPanelObj, unavailableAdsObj;
-    engine::Handle<engine::Image> line_monster, line_warrior;  // the card panel's tab underlines
+    // The settings, the two reveal panels of a new creature level, the no-ad notice.
+    engine::Handle<engine::GameObject> setting_panel, new_character_monster_panel, new_character_warrior_panel,
+        unavailableAdsObj;
     engine::Handle<engine::Text> conditionUnlockChallengeBtnTxt;
     engine::Handle<engine::Image> challengeBtnImage;
     std::string activeChallengeSprite = "ic_cup";
     std::string inActiveChallengeSprite = "ic_lock";
-    // Per creature level index: what the reveal panels show and the gems they offer.
-    std::vector<int> listDamgeMonster, listHealthMonster, listDamgeWarrior, listHealthWarrior, listGemClaimNewMerge;
+    // Gems a reveal panel offers for each creature level index.
+    std::vector<int> listGemClaimNewMerge;
 
     int totalCoinInLevelWithoutReward = 0;
 
@@ -119,7 +126,7 @@ public:
     void btn_open_shop_card();
     void btn_close_shop_card();
 
-    // Panels around the board: each opener stops the board, each closer restarts it.
+    // The panels: each opener stops the board, each closer lets it run again.
     void btn_open_card_panel();
     void btn_close_card_panel();
     void btn_show_monsters();
@@ -130,7 +137,6 @@ public:
     void btn_close_new_character_warrior_panel();
     void btn_close_new_character_monster_panel();
     void OnClickDailyTaskBtn();
-    void close_daily_task_panel();
     void OnClickChallengeBtn();
     void UpdateChallengeModeStatus();
     void ShowUnavailableAdsMsg();

@@ -8,15 +8,16 @@
 #include "game/board/GameController.h"
 #include "game/hud/HudWidgets.h"
 #include "game/hud/UiManager.h"
+#include "game/content/GameContent.h"
 #include "game/scenes/hud/CardPanelBuilder.h"
 #include "game/scenes/hud/DailyTaskPanelBuilder.h"
 #include "game/scenes/hud/FlyingRewardsBuilder.h"
-#include "game/scenes/hud/GemShopBuilder.h"
+#include "game/scenes/hud/GameControlBuilder.h"
 #include "game/scenes/hud/NewCharacterPanelsBuilder.h"
 #include "game/scenes/hud/SettingPanelBuilder.h"
 #include "game/scenes/hud/SideButtonsBuilder.h"
 #include "game/scenes/hud/UnavailableAdsNoticeBuilder.h"
-#include "game/scenes/hud/GameControlBuilder.h"
+#include "game/scenes/hud/GemShopBuilder.h"
 #include "game/scenes/hud/ResultScreensBuilder.h"
 #include "game/scenes/hud/SummonShopBuilder.h"
 #include "game/scenes/hud/TopBarBuilder.h"
@@ -34,6 +35,20 @@ void build_loading_cover(engine::GameObject& canvas, UiManager& hud) {
     hud_widgets::caption(loading, "Caption", {0.5f, 0.5f}, {0, 0}, {800, 120}, "Loading...", 64.0f);
     loading.set_active(false);
     hud.loadingPanel = &loading;
+}
+
+// Health and damage per level, for the cards of the collection, the summon shop and the
+// reveal panels; and the gems a reveal offers.
+void fill_creature_stats(UiManager& hud, const GameContent& content) {
+    for (const MonsterStats& m : content.monsters) {
+        hud.listHealthMonster.push_back(m.health);
+        hud.listDamgeMonster.push_back(m.damage);
+    }
+    for (const WarriorStats& w : content.warriors) {
+        hud.listHealthWarrior.push_back(w.health);
+        hud.listDamgeWarrior.push_back(w.damage);
+    }
+    hud.listGemClaimNewMerge = content.unlock_gems;
 }
 
 void add_confetti(engine::Scene& scene, UiManager& hud) {
@@ -64,10 +79,12 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     // Later panels lie over earlier ones: the result screens over the game, the loading cover over all.
     build_win_panel(canvas, hud);
     build_lose_panel(canvas, hud);
-    build_summon_shop(canvas, hud);
-    build_card_panel(canvas, hud);
+    const GameContent& content = GameContent::get();  // the scene has loaded it already
+    fill_creature_stats(hud, content);
+    build_daily_tasks(scene, ingame, canvas, hud, content.daily);
+    build_card_panel(ingame, canvas, hud);
+    build_summon_shop(canvas, hud, content.shop);
     build_gem_shop(canvas, hud);
-    build_daily_task_panel(canvas, hud);
     build_setting_panel(canvas, hud);
     build_new_character_panels(canvas, hud);
     build_unavailable_ads_notice(canvas, hud);

@@ -5,7 +5,6 @@ namespace engine {
 class GameObject;
 }
 
-// The card collection's frame: the monster and warrior tabs with their underlines, and
-// one scrolling list per family ("scroll_monster/Viewport/Content" and the warriors'),
-// empty until the collection fills them.
-void build_card_panel(engine::GameObject& canvas, UiManager& hud);
+// The card collection: a card for every level of both families, covered until reached,
+// on two tabs; and the HUD's card button that opens it. Needs the HUD's stat lists.
+void build_card_panel(engine::GameObject& ingame, engine::GameObject& canvas, UiManager& hud);

@@ -5,5 +5,5 @@ namespace engine {
 class GameObject;
 }
 
-// The gem shop's frame, opened by the gem counter's plus; its offers go into "shop_gem/Card/Body".
+// The gem shop with its free-gems button, and the "+" beside the gem counter that opens it.
 void build_gem_shop(engine::GameObject& canvas, UiManager& hud);

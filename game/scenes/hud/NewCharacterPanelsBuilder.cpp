@@ -4,7 +4,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuild.h"
-#include "game/content/GameContent.h"
 #include "game/core/Utility.h"
 #include "game/hud/HudWidgets.h"
 #include "game/hud/NewCharacterMonster.h"
@@ -66,17 +65,6 @@ Panel& reveal_panel(engine::GameObject& canvas, const char* name, const char* fa
 }  // namespace
 
 void build_new_character_panels(engine::GameObject& canvas, UiManager& hud) {
-    const GameContent& content = GameContent::get();
-    for (const MonsterStats& m : content.monsters) {
-        hud.listDamgeMonster.push_back(m.damage);
-        hud.listHealthMonster.push_back(m.health);
-    }
-    for (const WarriorStats& w : content.warriors) {
-        hud.listDamgeWarrior.push_back(w.damage);
-        hud.listHealthWarrior.push_back(w.health);
-    }
-    hud.listGemClaimNewMerge = content.unlock_gems;
-
     auto& monsters = reveal_panel<NewCharacterMonster>(canvas, "new_character_monster_panel", "MONSTER",
                                                        Utility::MonstersCount, "monster_",
                                                        call(hud, &UiManager::btn_close_new_character_monster_panel));

@@ -13,23 +13,24 @@ using namespace hud_widgets;
 
 namespace {
 
-const glm::vec4 kRound{0.2f, 0.24f, 0.4f, 0.95f};
+const glm::vec4 kSlate{0.32f, 0.4f, 0.62f, 1.0f};
 
-// A round button with an icon and a short caption under it; returns the icon's image.
+// A side button with an icon over a short caption; returns the icon's image.
 engine::Image& side_button(engine::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
-                           const char* icon, const char* label, glm::vec4 color, std::function<void()> on_click) {
-    engine::Button& b = button(parent, name, anchor, position, {130, 130}, color, std::move(on_click));
-    b.get_component<engine::Image>()->corner_radius = 65.0f;
-    engine::GameObject& picture = ui_build::node(b.game_object(), "Icon", {0.5f, 0.5f}, {0, -10}, {84, 84});
+                           const char* icon, const char* label, float label_size, glm::vec4 color,
+                           std::function<void()> on_click) {
+    // The shape of the HUD's other side buttons (tasks, cards).
+    engine::Button& b = button(parent, name, anchor, position, {170, 150}, color, std::move(on_click));
+    engine::GameObject& picture = ui_build::node(b.game_object(), "Icon", {0.5f, 0.5f}, {0, -18}, {84, 84});
     engine::Image& image = ui_build::panel(picture, glm::vec4(1.0f), 0.0f);
     image.icon = icon;
     image.raycast_target = false;
-    caption(b.game_object(), "Caption", {0.5f, 1.0f}, {0, -6}, {170, 44}, label, 26.0f);
+    caption(b.game_object(), "Caption", {0.5f, 1.0f}, {0, -26}, {170, 44}, label, label_size);
     return image;
 }
 
 void treasure_box(engine::GameObject& ingame, UiManager& hud) {
-    engine::GameObject& container = ui_build::node(ingame, "rewardContainerObj", {1.0f, 0.0f}, {-110, 690}, {190, 220});
+    engine::GameObject& container = ui_build::node(ingame, "rewardContainerObj", {1.0f, 0.0f}, {-110, 620}, {190, 220});
     hud.rewardContainerObj = &container;
     // A golden glow that drifts behind the box.
     engine::GameObject& glow = ui_build::node(container, "RewardBonus", {0.5f, 0.0f}, {-8, 80}, {170, 150});
@@ -59,24 +60,16 @@ void treasure_box(engine::GameObject& ingame, UiManager& hud) {
 }  // namespace
 
 void build_side_buttons(engine::GameObject& ingame, UiManager& hud) {
-    hud.btn_setting = side_button(ingame, "btn_setting", {0.0f, 0.0f}, {90, 360}, "ic_settings", "SETTINGS", kRound,
+    hud.btn_setting = side_button(ingame, "btn_setting", {0.0f, 0.0f}, {110, 680}, "ic_settings", "SETTINGS", 28.0f, kSlate,
                                   call(hud, &UiManager::btn_open_setting))
                           .game_object()
                           .parent();
-    hud.btn_cadre = side_button(ingame, "btn_cadre", {0.0f, 0.0f}, {90, 530}, "ic_cup", "CARDS", kRound,
-                                call(hud, &UiManager::btn_open_card_panel))
-                        .game_object()
-                        .parent();
-    hud.dailyTaskBtnObj = side_button(ingame, "dailyTaskBtnObj", {0.0f, 0.0f}, {90, 700}, "ic_chest", "TASKS", kRound,
-                                      call(hud, &UiManager::OnClickDailyTaskBtn))
-                              .game_object()
-                              .parent();
 
-    engine::Image& challenge = side_button(ingame, "challengeBtn", {1.0f, 0.0f}, {-110, 360}, "ic_cup", "CHALLENGE",
-                                           {0.85f, 0.3f, 0.35f, 0.95f}, call(hud, &UiManager::OnClickChallengeBtn));
+    engine::Image& challenge = side_button(ingame, "challengeBtn", {1.0f, 0.0f}, {-110, 340}, "ic_cup", "CHALLENGE",
+                                           24.0f, {0.85f, 0.3f, 0.35f, 1.0f}, call(hud, &UiManager::OnClickChallengeBtn));
     hud.challengeBtn = challenge.game_object().parent()->get_component<engine::Button>();
     hud.challengeBtnImage = &challenge;
-    engine::GameObject& lock = ui_build::node(ingame, "conditionUnlockChallengeBtnTxt", {1.0f, 0.0f}, {-130, 460},
+    engine::GameObject& lock = ui_build::node(ingame, "conditionUnlockChallengeBtnTxt", {1.0f, 0.0f}, {-130, 447},
                                               {250, 52});
     ui_build::panel(lock, kPlate, 28.0f).raycast_target = false;
     hud.conditionUnlockChallengeBtnTxt = &ui_build::label(lock, "", 26.0f, glm::vec4(1.0f), true);
@@ -84,10 +77,4 @@ void build_side_buttons(engine::GameObject& ingame, UiManager& hud) {
 
     treasure_box(ingame, hud);
 
-    // The gem counter's plus opens the gem shop.
-    if (engine::GameObject* gems = hud.gemContainerObj.get()) {
-        engine::Button& plus = captioned_button(*gems, "btn_add_gem", {1.0f, 0.5f}, {-8, 0}, {76, 76}, kGreen, "+", 60.0f,
-                                                call(hud, &UiManager::on_click_add_gem));
-        plus.get_component<engine::Image>()->corner_radius = 38.0f;
-    }
 }

@@ -5,6 +5,6 @@ namespace engine {
 class GameObject;
 }
 
-// The round buttons beside the board: settings, cards and daily tasks on the left; the
-// challenge entry with its lock caption, and the treasure box, on the right.
+// The buttons beside the board: settings on the left; the challenge entry with its lock
+// caption, and the treasure box, on the right.
 void build_side_buttons(engine::GameObject& ingame, UiManager& hud);

@@ -49,7 +49,6 @@ TEST(HudPanels, EachOpenerStopsTheBoardAndEachCloserRestartsIt) {
     const Panel panels[] = {
         {&UiManager::btn_open_card_panel, &UiManager::btn_close_card_panel, &UiManager::card_panel, true},
         {&UiManager::on_click_add_gem, &UiManager::close_shop_gems, &UiManager::shop_gem, false},
-        {&UiManager::OnClickDailyTaskBtn, &UiManager::close_daily_task_panel, &UiManager::dailyTaskPanelObj, true},
         {&UiManager::btn_open_shop_card, &UiManager::btn_close_shop_card, &UiManager::shop_card, true},
     };
     PanelsGame game;
@@ -90,8 +89,8 @@ TEST(HudPanels, CardPanelLogsItsLevelNumberOnOpeningAndItsIndexOnClosingAndSwitc
     hud.btn_show_warriors();
     EXPECT_TRUE(HudGame::shown(hud.scroll_warrior));
     EXPECT_FALSE(HudGame::shown(hud.scroll_monster));
-    EXPECT_TRUE(hud.line_warrior->game_object().active_self());
-    EXPECT_FALSE(hud.line_monster->game_object().active_self());
+    EXPECT_TRUE(HudGame::shown(hud.line_warrior));
+    EXPECT_FALSE(HudGame::shown(hud.line_monster));
     hud.btn_close_card_panel();
     game.step();
     const auto open = game.events("qor_select_content");
@@ -137,9 +136,13 @@ TEST(HudPanels, RewardBonusDriftsFifteenToTheRightAndBackFromWhereItRests) {
     EXPECT_NEAR(rect->anchored_position.x, home + 15.0f, 0.5f);
     game.seconds(5.0);
     EXPECT_NEAR(rect->anchored_position.x, home, 0.5f);
+    game.seconds(2.5);
+    ASSERT_NEAR(rect->anchored_position.x, home + 7.5f, 0.5f);
     bonus->game_object().set_active(false);
     bonus->game_object().set_active(true);  // shown again: it starts from home, not from where it was
-    EXPECT_FLOAT_EQ(rect->anchored_position.x, home);
+    EXPECT_NEAR(rect->anchored_position.x, home, 0.5f);
+    game.seconds(5.0);
+    EXPECT_NEAR(rect->anchored_position.x, home + 15.0f, 0.5f);
 }
 
 TEST_P(ChallengeButton, StateFollowsTheLevelAndTheChallengesDone) {
