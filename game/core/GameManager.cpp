@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/board/BoardLayout.h"
 #include "game/challenge/ChallengeModeController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/InstanceSlot.h"
@@ -11,7 +12,6 @@
 #include "game/core/Toast.h"
 
 namespace {
-constexpr int kBoardSlots = 15;
 std::string monster_key(int index) { return "monster_type" + std::to_string(index); }
 std::string warrior_key(int index) { return "warrior_type" + std::to_string(index); }
 
@@ -31,6 +31,24 @@ void GameManager::Awake() {
 // The phone's back key; on the desktop Escape stands for it, so it is handled everywhere.
 void GameManager::Update() {
     if (engine::input().back_released()) OnBackPressed();
+    WarnWhileUnsaved();
+}
+
+// A full disk must not cost progress in silence: the toast stays up for as long as the file refuses the
+// frame's writes (they are kept and saved once it takes them), and goes when saving works again.
+void GameManager::WarnWhileUnsaved() {
+    constexpr float kUntilSavingWorks = 1.0e6f;
+    Toast* toast = Toast::instance.get();
+    if (!toast) return;
+    if (!PrefManager::IsSaving()) {
+        // A scene load brings a new toast; the warning goes up on it again.
+        if (unsavedWarningOn == toast) return;
+        toast->ShowMessage(UnsavedMessage, kUntilSavingWorks);
+        unsavedWarningOn = toast;
+    } else if (unsavedWarningOn) {
+        unsavedWarningOn->Withdraw(UnsavedMessage);
+        unsavedWarningOn.reset();
+    }
 }
 
 void GameManager::OnBackPressed() {
@@ -84,11 +102,11 @@ int GameManager::get_save_warrior(int index) { return PrefManager::GetInt(warrio
 void GameManager::set_save_warrior(int index, int type) { PrefManager::SetInt(warrior_key(index), type); }
 
 void GameManager::save_monster_details() {
-    for (int i = 0; i < kBoardSlots; ++i) set_save_monster(i, 0);
+    for (int i = 0; i < BoardLayout::Slots; ++i) set_save_monster(i, 0);
 }
 
 void GameManager::save_warrior_details() {
-    for (int i = 0; i < kBoardSlots; ++i) set_save_warrior(i, 0);
+    for (int i = 0; i < BoardLayout::Slots; ++i) set_save_warrior(i, 0);
 }
 
 int GameManager::StartFightTimes() { return PrefManager::GetInt(PrefManager::KEY_START_FIGHT_TIMES, 0); }
