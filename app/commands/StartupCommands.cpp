@@ -4,6 +4,7 @@
 
 #include "app/Console.h"
 #include "engine/core/Engine.h"
+#include "game/core/GameRandom.h"
 #include "game/core/Toast.h"
 #include "services/analytics/AnalyticsRecorder.h"
 
@@ -16,6 +17,19 @@ void add_startup_commands(Console& console) {
         console.advance_frames(2);
         return nlohmann::json{{"quit", console.engine().quit_requested()}};
     });
+
+    console.add("seed", "seed [N] (the seed of every random choice; N starts its sequence again from N)",
+                [](const Console::Args& args) {
+                    if (args.size() > 1) throw ConsoleError("usage: seed [N]");
+                    if (args.size() == 1) {
+                        const auto seed = GameRandom::ParseSeed(args[0]);
+                        if (!seed)
+                            throw ConsoleError(std::string("the seed must be ") + GameRandom::SEED_RULE + ", got '" +
+                                               args[0] + "'");
+                        GameRandom::Seed(*seed);
+                    }
+                    return nlohmann::json{{"seed", GameRandom::CurrentSeed()}};
+                });
 
     auto recorder = std::make_shared<services::AnalyticsRecorder>();
     console.add("events", "events (analytics events logged since the last call)", [recorder](const Console::Args& args) {

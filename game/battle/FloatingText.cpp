@@ -10,8 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 #include "game/battle/CameraRotateCanvas.h"
-#include "game/scenes/UiBuild.h"
+
+namespace ui_build = engine::ui_build;
 
 namespace {
 

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/board/BoardLayout.h"
 #include "game/challenge/ChallengeModeController.h"
 #include "game/challenge/ChallengeModeManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Toast.h"
 
 namespace {
-constexpr int kBoardSlots = 15;
 std::string monster_key(int index) { return "monster_type" + std::to_string(index); }
 std::string warrior_key(int index) { return "warrior_type" + std::to_string(index); }
 
@@ -23,18 +24,31 @@ void set_balance(const std::string& key, const std::string& spend_key, int value
 }  // namespace
 
 void GameManager::Awake() {
-    if (instance && instance.get() != this) {
-        game_object().destroy();
-    } else {
-        instance = this;
-        engine::Engine::current().dont_destroy_on_load(game_object());
-    }
-    OnStartFirstTime();
+    instance_slot::claim_long_lived(instance, *this);
+    OnStartFirstTime();  // a copy that removes itself applies the first-start defaults too
 }
 
 // The phone's back key; on the desktop Escape stands for it, so it is handled everywhere.
 void GameManager::Update() {
     if (engine::input().back_released()) OnBackPressed();
+    WarnWhileUnsaved();
+}
+
+// A full disk must not cost progress in silence: the toast stays up for as long as the file refuses the
+// frame's writes (they are kept and saved once it takes them), and goes when saving works again.
+void GameManager::WarnWhileUnsaved() {
+    constexpr float kUntilSavingWorks = 1.0e6f;
+    Toast* toast = Toast::instance.get();
+    if (!toast) return;
+    if (!PrefManager::IsSaving()) {
+        // A scene load brings a new toast; the warning goes up on it again.
+        if (unsavedWarningOn == toast) return;
+        toast->ShowMessage(UnsavedMessage, kUntilSavingWorks);
+        unsavedWarningOn = toast;
+    } else if (unsavedWarningOn) {
+        unsavedWarningOn->Withdraw(UnsavedMessage);
+        unsavedWarningOn.reset();
+    }
 }
 
 void GameManager::OnBackPressed() {
@@ -53,7 +67,7 @@ void GameManager::OnBackPressed() {
 }
 
 void GameManager::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    instance_slot::release(instance, *this);
 }
 
 int GameManager::getcoin() { return PrefManager::GetInt("coin"); }
@@ -88,11 +102,11 @@ int GameManager::get_save_warrior(int index) { return PrefManager::GetInt(warrio
 void GameManager::set_save_warrior(int index, int type) { PrefManager::SetInt(warrior_key(index), type); }
 
 void GameManager::save_monster_details() {
-    for (int i = 0; i < kBoardSlots; ++i) set_save_monster(i, 0);
+    for (int i = 0; i < BoardLayout::Slots; ++i) set_save_monster(i, 0);
 }
 
 void GameManager::save_warrior_details() {
-    for (int i = 0; i < kBoardSlots; ++i) set_save_warrior(i, 0);
+    for (int i = 0; i < BoardLayout::Slots; ++i) set_save_warrior(i, 0);
 }
 
 int GameManager::StartFightTimes() { return PrefManager::GetInt(PrefManager::KEY_START_FIGHT_TIMES, 0); }
@@ -134,7 +148,7 @@ void GameManager::OnStartFirstTime() {
     PrefManager::SetInt("vibration", 0);
     save_monster_details();
     save_warrior_details();
-    set_save_monster(12, 1);  // a new player starts with one level-1 monster in the middle of the front row
+    set_save_monster(12, 1);  // a new player starts with one level-1 monster in the middle of the row nearest the player
 }
 
 void GameManager::ResetAll() {

@@ -14,6 +14,7 @@
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtils.h"
@@ -105,8 +106,8 @@ const UiManager::Family& UiManager::monsters() {
 // ---------------------------------------------------------------- creation and start-up
 
 void UiManager::Awake() {
-    instance = this;
-    BoardHud::instance = this;
+    instance_slot::claim(instance, *this);
+    instance_slot::claim(ModeHud::instance, *this);
     const engine::Handle<UiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -168,11 +169,9 @@ void UiManager::Start() {
 }
 
 void UiManager::OnDestroy() {
-    if (instance.get() == this) {
-        instance.reset();
-        OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
-    }
-    if (BoardHud::instance.get() == this) BoardHud::instance.reset();
+    if (instance.get() == this) OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
+    instance_slot::release(instance, *this);
+    instance_slot::release(ModeHud::instance, *this);
 }
 
 // ---------------------------------------------------------------- the ledger and balances

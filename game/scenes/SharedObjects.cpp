@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiBuild.h"
 #include "game/ads/AdmobController.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/HouseAdScreen.h"
@@ -10,9 +11,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Toast.h"
-#include "game/scenes/UiBuild.h"
 #include "game/telemetry/GamePerformance.h"
 #include "game/telemetry/RemoteConfigController.h"
+
+namespace ui_build = engine::ui_build;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "game/scenes/SplashScene.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/UiBuild.h"
 #include "game/core/Splash.h"
 #include "game/scenes/SharedObjects.h"
-#include "game/scenes/UiBuild.h"
+
+namespace ui_build = engine::ui_build;
 
 void build_splash_scene(engine::Scene& scene) {
     add_shared_objects(scene);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsManager.h"
 #include "game/content/GameContent.h"
+#include "game/core/InstanceSlot.h"
 
 namespace {
 
@@ -57,12 +58,7 @@ std::filesystem::path RemoteConfigController::DefaultSourceFile() {
 }
 
 void RemoteConfigController::Awake() {
-    if (RemoteConfigController* existing = Instance.get(); existing && existing != this) {
-        game_object().destroy();
-        return;
-    }
-    Instance = this;
-    engine::Engine::current().dont_destroy_on_load(game_object());
+    if (!instance_slot::claim_long_lived(Instance, *this)) return;
     service_.set_source(SourceFile ? *SourceFile : DefaultSourceFile());
 }
 
@@ -77,7 +73,7 @@ void RemoteConfigController::Start() {
 
 void RemoteConfigController::OnDestroy() {
     service_.wait_for_tasks();
-    if (Instance.get() == this) Instance.reset();
+    instance_slot::release(Instance, *this);
 }
 
 void RemoteConfigController::OnDependenciesChecked(services::DependencyStatus status) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -70,4 +72,42 @@ TEST(HeadlessRun, DamagedSaveFileIsReportedAndLeftAlone) {
     std::ifstream in(profile / "profile.db", std::ios::binary);
     const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(after, garbage);
+}
+
+// Five creatures against level 12's line-up: whom each creature goes for is a random choice.
+const std::string kRandomBattle =
+    "net online\ndebug level 12\ndebug place monster 4\ndebug place monster 4\ndebug place warrior 4\n"
+    "debug place warrior 4\ndebug place monster 4\nfight\nframes 200\nboard\nbattle\nbattle wait 120\nquit\n";
+
+TEST(HeadlessRun, ABadSeedStopsTheProgramBeforeItStarts) {
+    const engine::testing::ScratchFolder folder;
+    const ProgramRun run = run_mergefront(folder.path() / "profile", "quit\n", {.arguments = {"--seed", "-5"}});
+    EXPECT_TRUE(run.replies.empty()) << run.dump();
+    EXPECT_EQ(run.exit_code, 2);
+}
+
+TEST(HeadlessRun, ARunReplaysExactlyFromItsSeed) {
+    // A run given no seed draws one; the console tells it.
+    const engine::testing::ScratchFolder folder;
+    const fs::path profile = folder.path() / "profile";
+    const ProgramRun drawn = run_mergefront(profile, "seed\n" + kRandomBattle);
+    ASSERT_FALSE(drawn.replies.empty()) << drawn.dump();
+    const std::uint64_t seed = drawn.replies[0]["seed"].get<std::uint64_t>();
+    fs::remove_all(profile);
+
+    const ProgramRun again = run_mergefront(profile, "seed\n" + kRandomBattle, {.arguments = {"--seed", std::to_string(seed)}});
+    EXPECT_EQ(again.replies, drawn.replies);
+    fs::remove_all(profile);
+
+    // The console's seed command starts the sequence again, whatever the command line said.
+    const std::string other = std::to_string(seed + 1);
+    EXPECT_EQ(run_mergefront(profile, "seed " + std::to_string(seed) + "\n" + kRandomBattle, {.arguments = {"--seed", other}})
+                  .replies,
+              drawn.replies);
+    fs::remove_all(profile);
+
+    const ProgramRun different = run_mergefront(profile, "seed\n" + kRandomBattle, {.arguments = {"--seed", other}});
+    ASSERT_EQ(different.replies.size(), drawn.replies.size()) << different.dump();
+    EXPECT_NE(std::vector(different.replies.begin() + 1, different.replies.end()),
+              std::vector(drawn.replies.begin() + 1, drawn.replies.end()));
 }

@@ -2,12 +2,14 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiBuild.h"
 #include "game/ads/Fetch.h"
 #include "game/ads/LoadingRewardAd.h"
 #include "game/ads/ShowNativeAdCustom.h"
 #include "game/core/PrefManager.h"
-#include "game/scenes/UiBuild.h"
 #include "tests/game/ads/AdsGame.h"
+
+namespace ui_build = engine::ui_build;
 
 TEST(ConcurrentAdsConnectivity, LostAndRegainedStartsTheSdkOnceAndAsksForAnAdTwoSecondsLaterWhenNoneIsReady) {
     for (const double fill : {0.0, 1.0}) {

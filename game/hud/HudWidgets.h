@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+// The widgets every HUD panel of both modes is built from, in the game's colours.
+namespace hud_widgets {
+
+inline constexpr glm::vec4 kInk{0.12f, 0.13f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kGold{1.0f, 0.84f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kPlate{0.1f, 0.12f, 0.22f, 0.82f};
+inline constexpr glm::vec4 kCard{0.14f, 0.16f, 0.27f, 1.0f};
+inline constexpr glm::vec4 kGreen{0.25f, 0.75f, 0.4f, 1.0f};
+inline constexpr glm::vec4 kOrange{0.93f, 0.5f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kMuted{0.75f, 0.8f, 0.95f, 1.0f};
+
+// A click handler that runs one of the HUD's operations while the HUD lives: a button
+// can outlast the HUD by a frame when the scene is swapped.
+template <class Hud>
+std::function<void()> call(Hud& hud, void (Hud::*operation)()) {
+    const engine::Handle<Hud> target = &hud;
+    return [target, operation] {
+        if (target) (target.get()->*operation)();
+    };
+}
+
+// A button with a rounded face.
+engine::Button& button(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size, glm::vec4 color, std::function<void()> on_click);
+// A button with one caption across its face.
+engine::Button& captioned_button(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                                 glm::vec2 size, glm::vec4 color, std::string text, float font_size,
+                                 std::function<void()> on_click);
+// A text on its own object.
+engine::Text& caption(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                      glm::vec2 size, std::string text, float font_size, glm::vec4 color = glm::vec4(1.0f),
+                      bool bold = true);
+// A balance on a dark plate with its icon in front; returns the number's text.
+engine::Text& counter(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                      const char* icon);
+// A dimmed full-screen panel that takes every press meant for what lies beneath, with a
+// card in its middle; hidden until shown.
+struct Modal {
+    engine::GameObject& panel;
+    engine::GameObject& card;
+};
+Modal modal(engine::GameObject& parent, std::string name, glm::vec2 card_size);
+
+}  // namespace hud_widgets
