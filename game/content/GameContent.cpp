@@ -101,6 +101,8 @@ GameContent GameContent::load(const std::filesystem::path& folder) {
     GameContent content;
     read_creatures(folder / "creatures.json", content);
     read_levels_file(folder / "levels.json", content);
+    content.daily = DailyTaskContent::read(folder / "daily_tasks.json");
+    content.shop = ShopContent::read(folder / "shop.json");
     return content;
 }
 

@@ -108,6 +108,18 @@ const UiManager::Family& UiManager::monsters() {
 void UiManager::Awake() {
     instance_slot::claim(instance, *this);
     instance_slot::claim(ModeHud::instance, *this);
+    coins_.generation = coinGeneration;
+    coins_.counter = txt_mmoney;
+    coins_.balance = [] { return GameManager::instance ? GameManager::instance->getcoin() : 0; };
+    coins_.store_balance = [](int coins) {
+        if (GameManager* profile = GameManager::instance.get()) profile->setcoin(coins);
+    };
+    gems_.generation = gemGeneration;
+    gems_.counter = txt_gem;
+    gems_.balance = [] { return GameManager::instance ? GameManager::instance->get_gem() : 0; };
+    gems_.store_balance = [](int gems) {
+        if (GameManager* profile = GameManager::instance.get()) profile->set_gem(gems);
+    };
     const engine::Handle<UiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -144,14 +156,16 @@ void UiManager::Start() {
 
     GameManager* profile = GameManager::instance.get();
     if (ChallengeModeManager::HasPrize && profile) {
-        // The prize is already in the balance: it leaves it and comes back as it lands. Until
-        // coins fly, it lands at once.
+        // The prize is already in the stored balance: its flight only brings the counter up to it.
         ChallengeModeManager::HasPrize = false;
-        profile->setcoin(profile->getcoin() - profile->RewardCoinInChallengeMode);
-        manage_coins_start();
-        play("coin");
-        profile->setcoin(profile->getcoin() + profile->RewardCoinInChallengeMode);
-        profile->RewardCoinInChallengeMode = 0;
+        const int prize = profile->RewardCoinInChallengeMode;
+        const engine::Handle<UiManager> self = this;
+        const glm::vec2 from = centerScreenRectransform ? centerScreenRectransform->rect().center() : glm::vec2(540, 960);
+        coins_.replay(from, prize, [self] {
+            play("coin");
+            if (GameManager* p = GameManager::instance.get()) p->RewardCoinInChallengeMode = 0;
+            if (self) self->manage_coins_start();
+        });
         manage_coins_start();
     }
     if (profile) {
@@ -161,8 +175,9 @@ void UiManager::Start() {
     }
     manage_coins_start();
     increment_gems(0);
-    firstCoin = profile ? profile->getcoin() : 0;
-    firstGem = profile ? profile->get_gem() : 0;
+    // Without the prize still in the air, as the counter shows it.
+    firstCoin = coins_.shown();
+    firstGem = gems_.shown();
 
     TimeUtils::SetActionTime("time_play_a_level");
     services::analytics().log_event("qor_level_start", {AnalyticsParameter::text("level_name", level_name(level_number()))});
@@ -185,7 +200,7 @@ void UiManager::increase_money(int nbr) {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
     profile->setcoin(profile->getcoin() + nbr);
-    set_text(txt_mmoney, std::to_string(profile->getcoin()));
+    coins_.show();
 }
 
 void UiManager::increment_gems(int index) {
@@ -193,7 +208,7 @@ void UiManager::increment_gems(int index) {
     if (!profile) return;
     totalGemAdditionInLevel += index;
     profile->set_gem(profile->get_gem() + index);
-    set_text(txt_gem, std::to_string(profile->get_gem()));
+    gems_.show();
 }
 
 void UiManager::spend_gems(int index) {
@@ -201,11 +216,11 @@ void UiManager::spend_gems(int index) {
     if (!profile) return;
     totalGemSpendInLevel += index;
     profile->set_gem(profile->get_gem() - index);
-    set_text(txt_gem, std::to_string(profile->get_gem()));
+    gems_.show();
 }
 
 void UiManager::manage_coins_start() {
-    if (GameManager* profile = GameManager::instance.get()) set_text(txt_mmoney, std::to_string(profile->getcoin()));
+    coins_.show();
     ShowRewardWarriorOrNormalWarriorBtn();
     ShowRewardMonsterOrNormalMonsterBtn();
 }
@@ -350,20 +365,6 @@ void UiManager::LogEventShowContent(bool isSuccess) {
     for (int level = 1; level <= Utility::WarriorsCount; ++level) log(fmt::format("brazzon_{0}", level), warriors[level]);
 }
 
-void UiManager::btn_continue() {
-    if (leaving_) return;
-    leaving_ = true;
-    const std::string screen = Utility::isWin ? "win" : "lose";
-    log_level_end();
-    const int reward = base_reward();
-    totalCoinInLevel += reward;
-    increase_money(reward);
-    play("coin");
-    Utility::lastScreen = screen;
-    TimeUtils::SetActionTime("load_time_" + screen + "_to_ingame");
-    LoadSceneRoutine(game_object().scene()->build_index());
-}
-
 void UiManager::log_level_end() {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
@@ -372,9 +373,9 @@ void UiManager::log_level_end() {
     services::analytics().log_event(
         "qor_level_end",
         {AnalyticsParameter::text("level_name", level_name(played)), AnalyticsParameter::integer("first_coin", firstCoin),
-         AnalyticsParameter::integer("end_coin", profile->getcoin()), AnalyticsParameter::integer("coin_in", totalCoinInLevel),
+         AnalyticsParameter::integer("end_coin", coins_.shown()), AnalyticsParameter::integer("coin_in", totalCoinInLevel),
          AnalyticsParameter::integer("coin_out", coinSpendInLevel), AnalyticsParameter::integer("first_gem", firstGem),
-         AnalyticsParameter::integer("end_gem", profile->get_gem()),
+         AnalyticsParameter::integer("end_gem", gems_.shown()),
          AnalyticsParameter::integer("gem_in", totalGemAdditionInLevel),
          AnalyticsParameter::integer("gem_out", totalGemSpendInLevel),
          AnalyticsParameter::integer("buy_monster", charactersBoughtCount),
@@ -422,6 +423,27 @@ engine::Routine UiManager::load_scene(int index, std::string sceneName) {
     }
 }
 
+// ---------------------------------------------------------------- rewards that fly in
+
+void UiManager::CreateCoinsToAdd(const engine::RectTransform& pos, int countAdd, std::function<void()> complete) {
+    fly_in(coins_, &UiManager::totalCoinInLevel, pos, countAdd, std::move(complete));
+}
+
+void UiManager::CreatGemsToAdd(const engine::RectTransform& pos, int countAdd, std::function<void()> completed) {
+    fly_in(gems_, &UiManager::totalGemAdditionInLevel, pos, countAdd, std::move(completed));
+}
+
+void UiManager::fly_in(FlyingCurrency& currency, int UiManager::*ledger, const engine::RectTransform& pos, int amount,
+                       std::function<void()> landed) {
+    const engine::Handle<UiManager> self = this;
+    currency.credit(pos.rect().center(), amount, [self, ledger, amount, landed = std::move(landed)] {
+        if (!self) return;
+        self.get()->*ledger += amount;
+        play("coin");
+        if (landed) landed();
+    });
+}
+
 // ---------------------------------------------------------------- buying creatures
 
 void UiManager::btn_add_warrior() { buy_with_coins(warriors()); }
@@ -446,7 +468,7 @@ void UiManager::buy_with_coins(const Family& family) {
         family.place(*board);
         board->save_details_cadres();
         profile->setcoin(profile->getcoin() - price);
-        set_text(txt_mmoney, std::to_string(profile->getcoin()));
+        coins_.show();
         family.set_price(*profile, price + 128);
         set_text(this->*family.price_caption, kCoinSprite + std::to_string(price + 128));
         const int coins = profile->getcoin();
@@ -557,4 +579,67 @@ void UiManager::btn_close_shop_card() {
 
 void UiManager::OnApplicationPause(bool paused) {
     if (!paused) AdsManager::pauseGame = false;
+}
+
+// ---------------------------------------------------------------- panels
+
+void UiManager::btn_open_card_panel() {
+    _vibrate();
+    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+    RaiseShowDialogState(true);
+    set_shown(card_panel, true);
+    play("button");
+    services::analytics().log_event("qor_select_content", {AnalyticsParameter::text("level_name", level_name(level_number())),
+                                                           AnalyticsParameter::text("screen_name", "ingame"),
+                                                           AnalyticsParameter::text("content_type", "button"),
+                                                           AnalyticsParameter::text("content_name", "my_card")});
+    TimeUtils::SetActionTime("time_in_my_card");
+}
+
+void UiManager::btn_close_card_panel() {
+    _vibrate();
+    if (GameController* board = GameController::Instance.get()) board->game_run = true;
+    RaiseShowDialogState(false);
+    set_shown(card_panel, false);
+    play("button");
+    services::analytics().log_event("qor_screen_view",
+                                    {AnalyticsParameter::text("level_name", level_name(level_number() - 1)),
+                                     AnalyticsParameter::text("screen_name", "my_card"),
+                                     AnalyticsParameter::real("time", TimeUtils::GetActionDeltaTime("time_in_my_card"))});
+}
+
+void UiManager::btn_show_monsters() {
+    _vibrate();
+    set_shown(scroll_monster, true);
+    set_shown(scroll_warrior, false);
+    set_shown(line_monster, true);
+    set_shown(line_warrior, false);
+    play("button");
+}
+
+void UiManager::btn_show_warriors() {
+    _vibrate();
+    set_shown(scroll_warrior, true);
+    set_shown(scroll_monster, false);
+    set_shown(line_warrior, true);
+    set_shown(line_monster, false);
+    play("button");
+}
+
+void UiManager::on_click_add_gem() {
+    set_shown(shop_gem, true);
+    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+    select_content(level_name(level_number()), "gem");
+}
+
+void UiManager::close_shop_gems() {
+    set_shown(shop_gem, false);
+    if (GameController* board = GameController::Instance.get()) board->game_run = true;
+}
+
+void UiManager::OnClickDailyTaskBtn() {
+    play("button");
+    RaiseShowDialogState(true);
+    set_shown(dailyTaskPanelObj, true);
+    if (GameController* board = GameController::Instance.get()) board->game_run = false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,13 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Signal.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleEffect.h"
 #include "game/core/ModeHud.h"
+#include "game/hud/CoinGeneration.h"
+#include "game/hud/FlyingCurrency.h"
 
 // The main scene's head-up display and level controller: starts the level, buys
 // creatures, starts the fight, keeps the level's ledger, shows the result screens and
@@ -43,6 +47,15 @@ public:
     engine::Handle<engine::Text> txt_coin_warrior, txt_coin_monster;
     engine::Handle<engine::Text> rewardWarriorsCountTxt, rewardMonstersCountTxt;
     engine::Handle<engine::GameObject> shop_card;
+    // The panels around the board: the card collection with its two lists and tab lines,
+    // the gem shop and the daily tasks.
+    engine::Handle<engine::GameObject> card_panel, scroll_monster, scroll_warrior, line_monster, line_warrior, shop_gem,
+        dailyTaskPanelObj;
+    // Health and damage of each creature level (position L - 1), shown on the summon shop's cards.
+    std::vector<int> listHealthMonster, listDamgeMonster, listHealthWarrior, listDamgeWarrior;
+    // Flying coins and gems, and where the challenge prize flies in from.
+    engine::Handle<CoinGeneration> coinGeneration, gemGeneration;
+    engine::Handle<engine::RectTransform> centerScreenRectransform;
 
     int totalCoinInLevelWithoutReward = 0;
 
@@ -81,8 +94,15 @@ public:
     void LoadSceneRoutine(const std::string& sceneName);
     void LogEventShowContent(bool isSuccess);
     void ChangeShowDialogState(bool /*isShowingDialog*/) {}
-    // Leaves a result screen with the base reward: the level-end event, the coins, the next load.
-    void btn_continue();
+    // "qor_level_end": the ledger of the level as a result screen is left.
+    void log_level_end();
+
+    // Rewards that fly in: stored at once, counted on the counter when the last sprite lands.
+    void CreateCoinsToAdd(const engine::RectTransform& pos, int countAdd, std::function<void()> complete = {});
+    void CreatGemsToAdd(const engine::RectTransform& pos, int countAdd, std::function<void()> completed = {});
+    void OnClickRewardCoin() {}
+    const FlyingCurrency& coins() const { return coins_; }
+    const FlyingCurrency& gems() const { return gems_; }
 
     // Buying creatures.
     void btn_add_warrior();
@@ -94,6 +114,15 @@ public:
     void ShowSummonBtn();
     void btn_open_shop_card();
     void btn_close_shop_card();
+
+    // The panels: each opener stops the board, each closer lets it run again.
+    void btn_open_card_panel();
+    void btn_close_card_panel();
+    void btn_show_monsters();
+    void btn_show_warriors();
+    void on_click_add_gem();
+    void close_shop_gems();
+    void OnClickDailyTaskBtn();
 
     // max(monster price, warrior price): shown on both result screens.
     static int base_reward();
@@ -127,7 +156,9 @@ private:
     engine::Routine load_scene(int index, std::string sceneName);
     void log_load_time();
     void log_screen_view();
-    void log_level_end();
+    // Stores the amount, flies it to its counter, and adds it to the level's ledger as it lands.
+    void fly_in(FlyingCurrency& currency, int UiManager::*ledger, const engine::RectTransform& pos, int amount,
+                std::function<void()> landed);
     static std::string level_name(int number);
     static int level_number();
 
@@ -141,4 +172,6 @@ private:
     int charactersBoughtCount = 0;
     int mergeActionCount = 0;
     bool leaving_ = false;
+    FlyingCurrency coins_;
+    FlyingCurrency gems_;
 };

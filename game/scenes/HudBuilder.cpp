@@ -8,7 +8,12 @@
 #include "game/board/GameController.h"
 #include "game/hud/HudWidgets.h"
 #include "game/hud/UiManager.h"
+#include "game/content/GameContent.h"
+#include "game/scenes/hud/CardPanelBuilder.h"
+#include "game/scenes/hud/DailyTaskPanelBuilder.h"
+#include "game/scenes/hud/FlyingRewardsBuilder.h"
 #include "game/scenes/hud/GameControlBuilder.h"
+#include "game/scenes/hud/GemShopBuilder.h"
 #include "game/scenes/hud/ResultScreensBuilder.h"
 #include "game/scenes/hud/SummonShopBuilder.h"
 #include "game/scenes/hud/TopBarBuilder.h"
@@ -26,6 +31,18 @@ void build_loading_cover(engine::GameObject& canvas, UiManager& hud) {
     hud_widgets::caption(loading, "Caption", {0.5f, 0.5f}, {0, 0}, {800, 120}, "Loading...", 64.0f);
     loading.set_active(false);
     hud.loadingPanel = &loading;
+}
+
+// Health and damage per level, for the cards of the collection and the summon shop.
+void fill_creature_stats(UiManager& hud, const GameContent& content) {
+    for (const MonsterStats& m : content.monsters) {
+        hud.listHealthMonster.push_back(m.health);
+        hud.listDamgeMonster.push_back(m.damage);
+    }
+    for (const WarriorStats& w : content.warriors) {
+        hud.listHealthWarrior.push_back(w.health);
+        hud.listDamgeWarrior.push_back(w.damage);
+    }
 }
 
 void add_confetti(engine::Scene& scene, UiManager& hud) {
@@ -55,7 +72,13 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     // Later panels lie over earlier ones: the result screens over the game, the loading cover over all.
     build_win_panel(canvas, hud);
     build_lose_panel(canvas, hud);
-    build_summon_shop(canvas, hud);
+    const GameContent& content = GameContent::get();  // the scene has loaded it already
+    fill_creature_stats(hud, content);
+    build_daily_tasks(scene, ingame, canvas, hud, content.daily);
+    build_card_panel(ingame, canvas, hud);
+    build_summon_shop(canvas, hud, content.shop);
+    build_gem_shop(canvas, hud);
+    build_flying_rewards(canvas, hud);
     build_loading_cover(canvas, hud);
 
     add_confetti(scene, hud);

@@ -61,5 +61,5 @@ TEST(DataFolderRun, VariableNamesTheFolderOfTheRemoteConfigurationToo) {
     const engine::testing::ScratchFolder root;
     write_data(root.path() / "data");
     expect_read_from_the_copy(
-        run_mergefront(root.path() / "profile", kScript, {.environment = {"MERGEFRONT_DATA_DIR=" + (root.path() / "data").string()}}));
+        run_mergefront(root.path() / "profile", kScript, {.environment = {{"MERGEFRONT_DATA_DIR", (root.path() / "data").string()}}}));
 }

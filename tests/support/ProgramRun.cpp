@@ -1,59 +1,87 @@
 #include "tests/support/ProgramRun.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// One word for /bin/sh, whatever it holds.
-std::string quoted(const std::string& word) {
-    std::string out = "'";
-    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
+// Runs in the child between fork and exec: nothing here may return.
+void redirect(const fs::path& file, int fd, int flags) {
+    const int opened = open(file.c_str(), flags, 0666);
+    if (opened < 0 || dup2(opened, fd) < 0) _exit(125);
+    close(opened);
 }
 
-std::string read_all(FILE* pipe) {
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    return out;
+std::string read_file(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+int next_run_number() {
+    static int runs = 0;
+    return runs++;
+}
+
+ProgramOptions with_arguments_first(std::vector<std::string> first, ProgramOptions options) {
+    first.insert(first.end(), options.arguments.begin(), options.arguments.end());
+    options.arguments = std::move(first);
+    return options;
 }
 
 }  // namespace
 
 std::string ProgramRun::dump() const {
-    std::string out = "exit code " + std::to_string(exit_code) + "\n";
-    for (const auto& reply : replies) out += reply.dump() + "\n";
-    return out + "standard error:\n" + log;
+    return "exit code " + std::to_string(exit_code) + (signal ? ", signal " + std::to_string(signal) : "") +
+           "\nstandard output:\n" + output + "standard error:\n" + log;
 }
 
-ProgramRun run_mergefront_file(const fs::path& profile, const fs::path& script_file, const ProgramOptions& options) {
-    const fs::path log_file = profile.string() + ".stderr";
-    std::string command = "env";
-    for (const auto& variable : options.environment) command += " " + quoted(variable);
-    command += " " + quoted(options.binary.string()) + " --headless --profile " + quoted(profile.string()) +
-               " --script " + quoted(script_file.string());
-    for (const auto& argument : options.arguments) command += " " + quoted(argument);
-    command += " 2>" + quoted(log_file.string());
+ProgramRun run_program(const std::string& input, const ProgramOptions& options) {
+    const std::string tag = std::to_string(getpid()) + "-" + std::to_string(next_run_number());
+    const fs::path folder = fs::temp_directory_path();
+    const fs::path in_file = folder / ("mergefront-run-" + tag + ".in");
+    const fs::path out_file = folder / ("mergefront-run-" + tag + ".out");
+    const fs::path err_file = folder / ("mergefront-run-" + tag + ".err");
+    std::ofstream(in_file) << input;
 
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot start " + command);
-    const std::string output = read_all(pipe);
-    const int status = pclose(pipe);
+    std::vector<char*> argv{const_cast<char*>(options.binary.c_str())};
+    for (const auto& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        redirect(in_file, 0, O_RDONLY);
+        redirect(out_file, 1, O_WRONLY | O_CREAT | O_TRUNC);
+        redirect(err_file, 2, O_WRONLY | O_CREAT | O_TRUNC);
+        for (const auto& [name, value] : options.environment) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+        if (options.as_unprivileged_user && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+        execv(options.binary.c_str(), argv.data());
+        _exit(127);
+    }
 
     ProgramRun run;
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ostringstream log;
-    log << std::ifstream(log_file).rdbuf();
-    run.log = log.str();
-    std::istringstream lines(output);
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    if (child > 0 && WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+    if (child > 0 && WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+    run.output = read_file(out_file);
+    run.log = child > 0 ? read_file(err_file) : "cannot start " + options.binary.string();
+    for (const auto& file : {in_file, out_file, err_file}) fs::remove(file);
+
+    std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);) {
         nlohmann::json reply = nlohmann::json::parse(line, nullptr, false);
         run.replies.push_back(reply.is_discarded() ? nlohmann::json(line) : std::move(reply));
@@ -62,8 +90,10 @@ ProgramRun run_mergefront_file(const fs::path& profile, const fs::path& script_f
 }
 
 ProgramRun run_mergefront(const fs::path& profile, const std::string& script, const ProgramOptions& options) {
-    fs::create_directories(profile.parent_path());
-    const fs::path script_file = profile.string() + ".script";
-    std::ofstream(script_file) << script;
-    return run_mergefront_file(profile, script_file, options);
+    return run_program(script, with_arguments_first({"--headless", "--profile", profile.string()}, options));
+}
+
+ProgramRun run_mergefront_file(const fs::path& profile, const fs::path& script_file, const ProgramOptions& options) {
+    return run_program("", with_arguments_first(
+                               {"--headless", "--profile", profile.string(), "--script", script_file.string()}, options));
 }

@@ -104,7 +104,7 @@ TEST(BoardRestart, BadContentStopsTheGameWithAMessageNamingTheFileAndEntry) {
     creatures["monsters"][4]["health"] = -5;
     std::ofstream(data / "creatures.json") << creatures.dump();
     const ProgramRun run =
-        run_mergefront(folder.path() / "profile", "debug level 1\nboard\n", {.environment = {"MERGEFRONT_DATA_DIR=" + data.string()}});
+        run_mergefront(folder.path() / "profile", "debug level 1\nboard\n", {.environment = {{"MERGEFRONT_DATA_DIR", data.string()}}});
     EXPECT_NE(run.log.find("creatures.json: monsters[4]: 'health' must be 1 to 1000000000, got -5"), std::string::npos)
         << run.log;
     EXPECT_TRUE(run.replies.empty()) << "the game stops before it starts";

@@ -393,7 +393,8 @@ TEST_F(Board, SceneTakesItsLineUpsFromTheDataFolderAndStopsCleanlyOnBadData) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path shipped = std::filesystem::path(MERGEFRONT_SOURCE_DIR) / "data";
-    std::filesystem::copy_file(shipped / "creatures.json", folder / "creatures.json");
+    for (const char* file : {"creatures.json", "daily_tasks.json", "shop.json"})
+        std::filesystem::copy_file(shipped / file, folder / file);
     nlohmann::json levels = nlohmann::json::parse(std::ifstream(shipped / "levels.json"));
     levels["levels"][0]["enemies"] = nlohmann::json::parse(
         R"([{"family": "warrior", "level": 2, "row": 3, "col": 0}, {"family": "warrior", "level": 2, "row": 3, "col": 4}])");
