@@ -15,10 +15,10 @@ namespace {
 // A copy of the shipped data whose remote configuration differs from the shipped one.
 void write_data(const fs::path& folder) {
     fs::create_directories(folder);
-    for (const char* file : {"creatures.json", "levels.json"}) {
-        fs::copy_file(fs::path(MERGEFRONT_SOURCE_DIR) / "data" / file, folder / file);
+    for (const auto& file : fs::directory_iterator(fs::path(MERGEFRONT_SOURCE_DIR) / "data")) {
+        fs::copy_file(file.path(), folder / file.path().filename());
     }
-    std::ofstream(folder / "remote_config.json") << R"({"qor_native_ad": "no", "qor_rc_ads_full_screen": "7"})";
+    std::ofstream(folder / "remote_config.json", std::ios::trunc) << R"({"qor_native_ad": "no", "qor_rc_ads_full_screen": "7"})";
 }
 
 // The program under another path, as an installed or moved copy is (a hard link where it can).
