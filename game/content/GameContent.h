@@ -43,8 +43,9 @@ struct LevelLineUp {
 };
 
 // The game's data files: creature stats per level (data/creatures.json), the enemy
-// line-up of every main-mode level (data/levels.json), the daily tasks and cup chests
-// (data/daily_tasks.json) and the summon shop's prices (data/shop.json), checked as they load.
+// line-up of every main-mode level (data/levels.json) and of every challenge
+// (data/challenges.json), the daily tasks and cup chests (data/daily_tasks.json) and the
+// summon shop's prices (data/shop.json), checked as they load.
 class GameContent {
 public:
     static constexpr int EnemyRows = 4;
@@ -53,6 +54,7 @@ public:
     std::vector<MonsterStats> monsters;  // position L - 1 holds level L
     std::vector<WarriorStats> warriors;
     std::vector<LevelLineUp> levels;     // position i holds level index i
+    std::vector<LevelLineUp> challenges; // in the order of the challenge level table
     DailyTaskContent daily;
     ShopContent shop;
 

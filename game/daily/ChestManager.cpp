@@ -45,6 +45,8 @@ void ChestManager::UpdateStatus() {
 }
 
 void ChestManager::OnClickClaim() {
+    // Its status stays "ready" once claimed: the stored claim is what keeps it from paying twice.
+    if (PrefManager::GetBool(ClaimKey(stt), false)) return;
     if (status == Locked) {
         DailyTaskPanel* panel = DailyTaskPanel::instance.get();
         if (!panel) return;
@@ -59,7 +61,6 @@ void ChestManager::OnClickClaim() {
         }
         engine::set_text(panel->popoverValue, std::to_string(valueReward));
     } else if (status == Ready) {
-        // Claimed before the gems land: a second press, or a restart mid-flight, cannot pay twice.
         PrefManager::SetBool(ClaimKey(stt), true);
         UiManager* hud = UiManager::instance.get();
         if (const auto* from = get_component<engine::RectTransform>(); hud && from) hud->CreatGemsToAdd(*from, valueReward, {});

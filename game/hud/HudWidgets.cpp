@@ -3,8 +3,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
-#include "engine/ui/VerticalLayout.h"
 #include "engine/ui/UiBuild.h"
+#include "engine/ui/VerticalLayout.h"
+#include "game/ads/Fetch.h"
+#include "game/board/BoardLayout.h"
 
 namespace ui_build = engine::ui_build;
 
@@ -51,6 +53,57 @@ Modal modal(engine::GameObject& parent, std::string name, glm::vec2 card_size) {
     ui_build::panel(card, kCard, 48.0f);
     panel.set_active(false);
     return {panel, card};
+}
+
+BuyButton buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
+                     std::function<void()> buy_with_coins, std::function<void()> buy_with_ads) {
+    const glm::vec4 color = warriors ? glm::vec4(0.24f, 0.52f, 0.92f, 1.0f) : kOrange;
+    const char* family = warriors ? "WARRIOR" : "MONSTER";
+    const glm::vec2 size{300, 210};
+    engine::GameObject& holder = ui_build::node(parent, warriors ? "WarriorBuy" : "MonsterBuy", anchor, position, size);
+
+    engine::Button& coins =
+        button(holder, warriors ? "btn_warrior_" : "btn_monster_", {0.5f, 0.5f}, {0, 0}, size, color,
+               std::move(buy_with_coins));
+    caption(coins.game_object(), "Family", {0.5f, 0.0f}, {0, 62}, {280, 70}, family, 44.0f);
+    engine::GameObject& price_plate = ui_build::node(coins.game_object(), "PricePlate", {0.5f, 1.0f}, {0, -58}, {250, 76});
+    ui_build::panel(price_plate, {color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1.0f}, 38.0f).raycast_target = false;
+    engine::Text& price = caption(price_plate, "Price", {0.5f, 0.5f}, {0, 0}, {250, 76}, "", 46.0f, kGold);
+
+    engine::Button& ads =
+        button(holder, warriors ? "btn_warrior_ads" : "btn_monster_ads", {0.5f, 0.5f}, {0, 0}, size,
+               {0.2f, 0.68f, 0.38f, 1.0f},
+               std::move(buy_with_ads));
+    caption(ads.game_object(), "Family", {0.5f, 0.0f}, {0, 62}, {280, 70}, family, 44.0f);
+    engine::GameObject& tag = ui_build::node(ads.game_object(), "AdTag", {0.5f, 1.0f}, {-62, -58}, {96, 64});
+    ui_build::panel(tag, kGold, 20.0f).raycast_target = false;
+    caption(tag, "Caption", {0.5f, 0.5f}, {0, 0}, {96, 64}, "AD", 38.0f, kInk);
+    engine::Text& reward = caption(ads.game_object(), "Reward", {0.5f, 1.0f}, {54, -58}, {120, 76}, "", 50.0f);
+    // Greys the face out while no advertisement is ready.
+    engine::GameObject& loading = ui_build::fill(ads.game_object(), "Loading");
+    ui_build::panel(loading, {0.1f, 0.1f, 0.14f, 0.45f}, size.y * 0.3f).raycast_target = false;
+    loading.add_component<Fetch>();
+    ads.game_object().set_active(false);
+
+    return {coins.game_object(), ads.game_object(), price, reward};
+}
+
+engine::GameObject& loading_cover(engine::GameObject& canvas) {
+    engine::GameObject& loading = ui_build::fill(canvas, "loadingPanel");
+    ui_build::panel(loading, {0.08f, 0.09f, 0.16f, 1.0f}, 0.0f);
+    caption(loading, "Caption", {0.5f, 0.5f}, {0, 0}, {800, 120}, "Loading...", 64.0f);
+    loading.set_active(false);
+    return loading;
+}
+
+engine::ParticleEffect& confetti(engine::Scene& scene) {
+    engine::GameObject& o = scene.create("confetti");
+    o.transform.set_position(BoardLayout::slot_position(7) + glm::vec3(0.0f, 2.5f, 0.0f));
+    auto& effect = o.add_component<engine::ParticleEffect>();
+    effect.color = kGold;
+    effect.count = 60;
+    effect.duration = 2.0f;
+    return effect;
 }
 
 engine::Text& title(engine::GameObject& card, std::string text) {

@@ -6,9 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/ParticleEffect.h"
 
 // The widgets every HUD panel of both modes is built from, in the game's colours.
 namespace engine {
@@ -16,6 +18,8 @@ class ScrollList;
 }
 
 namespace hud_widgets {
+
+inline constexpr int kHudSortOrder = 10;  // over the board's world canvases, under toasts, ads and the offline panel
 
 inline constexpr glm::vec4 kInk{0.12f, 0.13f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.84f, 0.3f, 1.0f};
@@ -40,7 +44,7 @@ std::function<void()> call(Hud& hud, void (Hud::*operation)()) {
     };
 }
 
-// A button with a rounded face.
+// A button with a rounded face; with no handler, its owner adds its own listeners.
 engine::Button& button(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
                        glm::vec2 size, glm::vec4 color, std::function<void()> on_click);
 // A button with one caption across its face.
@@ -77,5 +81,22 @@ engine::GameObject& scroll_list(engine::GameObject& parent, std::string name, gl
                                 float spacing, engine::ScrollList*& scroll);
 // A red dot with a "!" in the top right corner of `parent`; hidden until shown.
 engine::GameObject& badge(engine::GameObject& parent, float size);
+
+// One family's buy button: the coin face with its price, and the advertisement face
+// (greyed while no advertisement is ready); the coin face shows.
+struct BuyButton {
+    engine::GameObject& coin_face;
+    engine::GameObject& ads_face;
+    engine::Text& price;
+    engine::Text& reward;
+};
+BuyButton buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
+                     std::function<void()> buy_with_coins, std::function<void()> buy_with_ads);
+
+// The cover shown while the next scene loads; hidden until then. Built last, it lies over every other panel.
+engine::GameObject& loading_cover(engine::GameObject& canvas);
+
+// The burst over the board on a win.
+engine::ParticleEffect& confetti(engine::Scene& scene);
 
 }  // namespace hud_widgets

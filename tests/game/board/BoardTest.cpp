@@ -393,7 +393,7 @@ TEST_F(Board, SceneTakesItsLineUpsFromTheDataFolderAndStopsCleanlyOnBadData) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path shipped = std::filesystem::path(MERGEFRONT_SOURCE_DIR) / "data";
-    for (const char* file : {"creatures.json", "daily_tasks.json", "shop.json"})
+    for (const char* file : {"creatures.json", "challenges.json", "daily_tasks.json", "shop.json"})
         std::filesystem::copy_file(shipped / file, folder / file);
     nlohmann::json levels = nlohmann::json::parse(std::ifstream(shipped / "levels.json"));
     levels["levels"][0]["enemies"] = nlohmann::json::parse(
@@ -408,6 +408,7 @@ TEST_F(Board, SceneTakesItsLineUpsFromTheDataFolderAndStopsCleanlyOnBadData) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "broken");
     std::filesystem::copy_file(shipped / "creatures.json", folder / "broken" / "creatures.json");
+    std::filesystem::copy_file(shipped / "challenges.json", folder / "broken" / "challenges.json");
     std::ofstream(folder / "broken" / "levels.json") << levels.dump();
     GameContent::set_data_folder(folder / "broken");
     engine.load_scene_now(1);

@@ -24,7 +24,7 @@ struct BrokenData {
         folder = fs::temp_directory_path() / ("mergefront-content-" + name + "-" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const char* file : {"creatures.json", "levels.json", "daily_tasks.json", "shop.json"})
+        for (const char* file : {"creatures.json", "levels.json", "challenges.json", "daily_tasks.json", "shop.json"})
             fs::copy_file(fs::path(MERGEFRONT_SOURCE_DIR) / "data" / file, folder / file);
     }
     ~BrokenData() { fs::remove_all(folder); }
@@ -55,7 +55,7 @@ bool is_hard(int level_number) {
 
 }  // namespace
 
-TEST(GameContent, ShippedDataLoadsWithEveryLevelOfBothFamiliesAndAllLevels) {
+TEST(GameContent, ShippedDataLoadsWithEveryLevelOfBothFamiliesAllLevelsAndTheSixChallenges) {
     const GameContent content = GameContent::load(fs::path(MERGEFRONT_SOURCE_DIR) / "data");
     ASSERT_EQ(content.monsters.size(), 20u);
     ASSERT_EQ(content.warriors.size(), 18u);
@@ -64,6 +64,9 @@ TEST(GameContent, ShippedDataLoadsWithEveryLevelOfBothFamiliesAndAllLevels) {
         EXPECT_EQ(content.levels[i].level, i + 1);
         EXPECT_FALSE(content.levels[i].enemies.empty());
     }
+    ASSERT_EQ(content.challenges.size(), 6u);
+    const int challenge_levels[] = {6, 13, 20, 30, 44, 55};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(content.challenges[i].level, challenge_levels[i]);
 }
 
 TEST(GameContent, AMergeIsWorthMoreThanTheTwoCreaturesItConsumes) {
@@ -145,6 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"TooFewLevels", "levels.json", [](auto& d) { d["levels"].erase(149); },
               ": levels: must list 150 levels, found 149"},
         Fault{"NotJson", "levels.json", [](auto& d) { d = "x"; }, ": file: must hold a JSON object"},
+        Fault{"ChallengeMissing", "challenges.json", [](auto& d) { d["challenges"].erase(5); },
+              ": challenges: must list 6 challenges, found 5"},
+        Fault{"ChallengesOutOfOrder", "challenges.json",
+              [](auto& d) { std::swap(d["challenges"][0], d["challenges"][1]); },
+              ": challenges[0]: 'level' must be 6, got 13"},
+        Fault{"ChallengeWithoutEnemies", "challenges.json",
+              [](auto& d) { d["challenges"][3]["enemies"] = nlohmann::json::array(); },
+              ": challenge 30: needs at least one enemy"},
+        Fault{"ChallengeEnemyOffTheZone", "challenges.json",
+              [](auto& d) { d["challenges"][5]["enemies"][0]["col"] = 5; },
+              ": challenge 55, enemy 1: 'col' must be 0 to 4, got 5"},
         Fault{"DayMissingFromATargetList", "daily_tasks.json", [](auto& d) { d["listEnemyNeedKill"].erase(6); },
               ": listEnemyNeedKill: must list 7 values, found 6"},
         Fault{"ZeroTarget", "daily_tasks.json", [](auto& d) { d["listCountBattleNeedWin"][2] = 0; },
