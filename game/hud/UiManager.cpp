@@ -13,6 +13,7 @@
 #include "game/battle/Players.h"
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeModeManager.h"
+#include "game/core/Balance.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
@@ -199,7 +200,7 @@ void UiManager::calcul_total_coin_in_level(int nbr) {
 void UiManager::increase_money(int nbr) {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
-    profile->setcoin(profile->getcoin() + nbr);
+    profile->setcoin(Balance::add(profile->getcoin(), nbr));
     coins_.show();
 }
 
@@ -207,7 +208,7 @@ void UiManager::increment_gems(int index) {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
     totalGemAdditionInLevel += index;
-    profile->set_gem(profile->get_gem() + index);
+    profile->set_gem(Balance::add(profile->get_gem(), index));
     gems_.show();
 }
 
@@ -469,8 +470,9 @@ void UiManager::buy_with_coins(const Family& family) {
         board->save_details_cadres();
         profile->setcoin(profile->getcoin() - price);
         coins_.show();
-        family.set_price(*profile, price + 128);
-        set_text(this->*family.price_caption, kCoinSprite + std::to_string(price + 128));
+        const int next_price = Balance::add(price, 128);
+        family.set_price(*profile, next_price);
+        set_text(this->*family.price_caption, kCoinSprite + std::to_string(next_price));
         const int coins = profile->getcoin();
         switch_to_ads_when_short(warriors(), coins);
         switch_to_ads_when_short(monsters(), coins);
