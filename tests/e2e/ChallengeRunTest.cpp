@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/e2e/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -23,13 +23,10 @@ std::string script(const char* name) {
 
 // The program's replies to a script, one per command, over the profile in `folder`.
 std::vector<nlohmann::json> play(const fs::path& folder, const std::string& commands) {
-    const ProgramRun::Outcome outcome = ProgramRun{{"--headless", "--profile", folder.string()}, commands}.run();
-    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
-    std::vector<nlohmann::json> replies;
-    std::istringstream lines(outcome.out);
-    for (std::string line; std::getline(lines, line);) replies.push_back(nlohmann::json::parse(line));
-    for (const auto& reply : replies) EXPECT_FALSE(reply.contains("error")) << reply.dump();
-    return replies;
+    const ProgramRun run = run_mergefront(folder, commands);
+    EXPECT_EQ(run.exit_code, 0) << run.dump();
+    for (const auto& reply : run.replies) EXPECT_FALSE(reply.contains("error")) << reply.dump();
+    return run.replies;
 }
 
 // The replies that carry `key`, in order.
