@@ -97,3 +97,11 @@ ProgramRun run_mergefront_file(const fs::path& profile, const fs::path& script_f
     return run_program("", with_arguments_first(
                                {"--headless", "--profile", profile.string(), "--script", script_file.string()}, options));
 }
+
+std::vector<nlohmann::json> replies_with(const std::vector<nlohmann::json>& replies, const char* key) {
+    std::vector<nlohmann::json> found;
+    for (const auto& reply : replies) {
+        if (reply.contains(key)) found.push_back(reply);
+    }
+    return found;
+}

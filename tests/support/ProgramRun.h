@@ -37,3 +37,6 @@ ProgramRun run_mergefront(const std::filesystem::path& profile, const std::strin
 // Headless over PROFILE on a script file (`--script`), such as those in tests/e2e/.
 ProgramRun run_mergefront_file(const std::filesystem::path& profile, const std::filesystem::path& script_file,
                                const ProgramOptions& options = {});
+
+// The replies that carry `key`, in order (the `hud` replies carry "ledger", for one).
+std::vector<nlohmann::json> replies_with(const std::vector<nlohmann::json>& replies, const char* key);

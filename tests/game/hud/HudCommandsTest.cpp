@@ -73,20 +73,13 @@ std::vector<nlohmann::json> run_script(const std::string& name) {
     return run.replies;
 }
 
-std::vector<nlohmann::json> huds_of(const std::vector<nlohmann::json>& replies) {
-    std::vector<nlohmann::json> out;
-    for (const auto& r : replies)
-        if (r.contains("ledger")) out.push_back(r);
-    return out;
-}
-
 }  // namespace
 
 // A fresh player wins level 1 with taps and one drag, and reaches level 2 with the coins
 // of the level and the base reward.
 TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneDeclinesAndKeepsTheBattleCoins) {
     const auto replies = run_script("level1_win.txt");
-    const auto huds = huds_of(replies);
+    const auto huds = replies_with(replies, "ledger");
     ASSERT_EQ(huds.size(), 3u);
     const auto& won = huds[1];
     EXPECT_TRUE(won["panels"]["winpanel"]);
@@ -102,7 +95,7 @@ TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneDeclinesAndKeepsTheBattleCoins)
 
 TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneAndClaimsTheMultipliedRewardThroughAnAd) {
     const auto replies = run_script("level1_claim.txt");
-    const auto huds = huds_of(replies);
+    const auto huds = replies_with(replies, "ledger");
     ASSERT_EQ(huds.size(), 3u);
     const int hits = huds[0]["ledger"]["totalCoinInLevelWithoutReward"];
     const auto& claimed = huds[1]["spin"]["win"];  // after the ad, before the reload
@@ -117,7 +110,7 @@ TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneAndClaimsTheMultipliedRewardThr
 
 TEST(HudCommands, ScriptedFreshPlayerBuysTwoWarriorsWithARewardedAd) {
     const auto replies = run_script("reward_buy.txt");
-    const auto huds = huds_of(replies);
+    const auto huds = replies_with(replies, "ledger");
     ASSERT_EQ(huds.size(), 1u);
     EXPECT_EQ(huds[0]["ledger"]["charactersBoughtCount"], 4);  // two for coins, two for the ad
     EXPECT_EQ(huds[0]["coins"], "2");
