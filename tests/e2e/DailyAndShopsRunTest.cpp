@@ -50,7 +50,7 @@ TEST(DailyTasksRun, AFreshPlayerClaimsDayOnesVisitAndABattleWonThenFindsDayTwoTh
     EXPECT_EQ(daily[1]["total_cup"], 25);
     EXPECT_FALSE(daily[1]["badge"]) << "nothing else of day 1 is complete";
 
-    const auto next = with(play_script(folder.path(), "daily_tasks_next_day.txt"), "count_day_logined");
+    const auto next = replies_with(play_script(folder.path(), "daily_tasks_next_day.txt"), "count_day_logined");
     ASSERT_EQ(next.size(), 2u);
     EXPECT_EQ(next[0]["count_day_logined"], 2);
     EXPECT_EQ(next[0]["panel"]["currentDay"], 2);
