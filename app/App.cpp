@@ -27,6 +27,7 @@
 #include "game/content/ContentError.h"
 #include "game/content/GameContent.h"
 #include "game/core/GameFiles.h"
+#include "game/core/GameRandom.h"
 #include "game/scenes/GameScenes.h"
 #include "game/telemetry/RemoteConfigController.h"
 #include "game/telemetry/AnalyticsCatalogue.h"
@@ -87,6 +88,10 @@ int run_app(const AppOptions& options) {
                   << "mergefront: the file was left as it is; nothing was overwritten.\n";
         return 2;
     }
+
+    const std::uint64_t seed = options.seed ? *options.seed : GameRandom::FreshSeed();
+    GameRandom::Seed(seed);
+    spdlog::info("random seed {0} (replay this run with --seed {0})", seed);
 
     GameFiles::profile_folder = folder;
     services::analytics().configure(folder);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,8 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     std::optional<std::string> gallery;
     std::optional<std::string> remote_config;
+    // Seed of every random choice; without one a fresh seed is drawn and logged.
+    std::optional<std::uint64_t> seed;
     int window_width = 540;
     int window_height = 960;
     bool fullscreen = false;

@@ -1,9 +1,12 @@
 #include "app/commands/StartupCommands.h"
 
+#include <charconv>
+#include <cstdint>
 #include <memory>
 
 #include "app/Console.h"
 #include "engine/core/Engine.h"
+#include "game/core/GameRandom.h"
 #include "game/core/Toast.h"
 #include "services/analytics/AnalyticsRecorder.h"
 
@@ -16,6 +19,21 @@ void add_startup_commands(Console& console) {
         console.advance_frames(2);
         return nlohmann::json{{"quit", console.engine().quit_requested()}};
     });
+
+    console.add("seed", "seed [N] (the seed of every random choice; N starts its sequence again from N)",
+                [](const Console::Args& args) {
+                    if (args.size() > 1) throw ConsoleError("usage: seed [N]");
+                    if (args.size() == 1) {
+                        const std::string& text = args[0];
+                        std::uint64_t seed = 0;
+                        const auto r = std::from_chars(text.data(), text.data() + text.size(), seed);
+                        if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+                            throw ConsoleError("the seed must be a whole number from 0 to 18446744073709551615, got '" +
+                                               text + "'");
+                        GameRandom::Seed(seed);
+                    }
+                    return nlohmann::json{{"seed", GameRandom::CurrentSeed()}};
+                });
 
     auto recorder = std::make_shared<services::AnalyticsRecorder>();
     console.add("events", "events (analytics events logged since the last call)", [recorder](const Console::Args& args) {

@@ -18,15 +18,7 @@ void show_ad_image(engine::Image& widget, const services::AdImage& image) {
 }
 }  // namespace
 
-void AdsManager::Awake() {
-    if (!AwakeAsLongLived()) return;
-    // One facade lives per run, so the state it shares with the adapters starts with it.
-    isHaveInternet = true;
-    isInitSdk = false;
-    pauseGame = false;
-    nativeAd.reset();
-    isNativeLoaded = false;
-}
+void AdsManager::Awake() { AwakeAsLongLived(); }
 
 void AdsManager::Start() { start_routine(InitAds()); }
 

@@ -19,12 +19,21 @@ class Text;
 // Network A's work is done by AdmobController. Lives for the whole run.
 class AdsManager : public Singleton<AdsManager> {
 public:
-    // Shared by both network adapters; one copy for the run.
-    static inline bool isHaveInternet = true;
-    static inline bool isInitSdk = false;
-    static inline bool pauseGame = false;
-    static inline std::shared_ptr<services::NativeAd> nativeAd;
-    static inline bool isNativeLoaded = false;
+    // Shared by both network adapters; one copy for the run (ProcessState::Reset starts
+    // it again).
+    struct RunState {
+        bool isHaveInternet = true;
+        bool isInitSdk = false;
+        bool pauseGame = false;
+        std::shared_ptr<services::NativeAd> nativeAd;
+        bool isNativeLoaded = false;
+    };
+    static RunState run;  // defined below the class: its starting values need the class complete
+    static inline bool& isHaveInternet = run.isHaveInternet;
+    static inline bool& isInitSdk = run.isInitSdk;
+    static inline bool& pauseGame = run.pauseGame;
+    static inline std::shared_ptr<services::NativeAd>& nativeAd = run.nativeAd;
+    static inline bool& isNativeLoaded = run.isNativeLoaded;
 
     // Settings of the scene.
     bool useKeyTest = true;
@@ -72,3 +81,5 @@ private:
     // Network B is not part of this build: while it is selected no rewarded ad is ever ready.
     static void ReportNetworkBMissing();
 };
+
+inline AdsManager::RunState AdsManager::run;

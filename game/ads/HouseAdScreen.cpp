@@ -4,22 +4,17 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/core/InstanceSlot.h"
 
 void HouseAdScreen::Awake() {
-    if (HouseAdScreen* existing = instance.get(); existing && existing != this) {
-        game_object().destroy();
-        return;
-    }
-    instance = this;
-    engine::Engine::current().dont_destroy_on_load(game_object());
+    if (!instance_slot::claim_long_lived(instance, *this)) return;
     if (panel) panel->set_active(false);
     if (closeButton) closeButton->on_click.add_listener([this] { Close(); });
 }
 
 void HouseAdScreen::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    instance_slot::release(instance, *this);
 }
 
 bool HouseAdScreen::Present(const services::FullScreenAd& ad, services::FullScreenSession session) {

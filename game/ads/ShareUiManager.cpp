@@ -1,16 +1,9 @@
 #include "game/ads/ShareUiManager.h"
 
-#include "engine/core/Engine.h"
+#include "game/core/InstanceSlot.h"
 
-void ShareUiManager::Awake() {
-    if (ShareUiManager* existing = Instance.get(); existing && existing != this) {
-        game_object().destroy();
-        return;
-    }
-    Instance = this;
-    engine::Engine::current().dont_destroy_on_load(game_object());
-}
+void ShareUiManager::Awake() { instance_slot::claim_long_lived(Instance, *this); }
 
 void ShareUiManager::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
+    instance_slot::release(Instance, *this);
 }

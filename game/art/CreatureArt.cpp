@@ -106,8 +106,8 @@ struct Inks {
     vec4 operator()(const vec4& c) const { return {c.r, c.g, c.b, c.a * alpha}; }
 };
 
-vec4 family_color(CreatureFamily family, int level, const vec4& tint) {
-    const unsigned hex = family == CreatureFamily::Monster
+vec4 family_color(CharacterType family, int level, const vec4& tint) {
+    const unsigned hex = family == CharacterType::Monster
                              ? kMonsterColors[static_cast<std::size_t>(std::clamp(level, 1, 20) - 1)]
                              : kWarriorColors[static_cast<std::size_t>(std::clamp(level, 1, 18) - 1)];
     vec4 c = rgb(hex);
@@ -203,7 +203,7 @@ void monster_weapon(const Pen& hand, int level, const Inks& ink) {
 void draw_monster(const Pen& root, int level, const Motion& m, const vec4& tint, bool show_badge) {
     const float t = (level - 1) / 19.0f;
     const Inks ink{m.alpha * tint.a};
-    const vec4 body = family_color(CreatureFamily::Monster, level, tint);
+    const vec4 body = family_color(CharacterType::Monster, level, tint);
     const vec4 dark = outline_of(body);
     const vec4 belly = mix_color(body, kCream, 0.6f);
     const vec4 limb_color = shade(body, 0.8f);
@@ -441,7 +441,7 @@ void headgear(const Pen& pen, int level, vec2 head, float r, const vec4& cloth, 
 
 void draw_warrior(const Pen& root, int level, const Motion& m, const vec4& tint, bool show_badge) {
     const Inks ink{m.alpha * tint.a};
-    const vec4 cloth = family_color(CreatureFamily::Warrior, level, tint);
+    const vec4 cloth = family_color(CharacterType::Warrior, level, tint);
     const vec4 trim = level >= 13 ? kGold : mix_color(cloth, kCream, 0.55f);
     const vec4 pants = rgb(0x4A3A33);
     const float line_w = 2.6f;
@@ -555,41 +555,41 @@ void draw_warrior(const Pen& root, int level, const Motion& m, const vec4& tint,
 
 }  // namespace
 
-int CreatureArt::max_level(CreatureFamily family) { return family == CreatureFamily::Monster ? 20 : 18; }
+int CreatureArt::max_level(CharacterType family) { return family == CharacterType::Monster ? 20 : 18; }
 
-float CreatureArt::growth(CreatureFamily family, int level) {
+float CreatureArt::growth(CharacterType family, int level) {
     const int top = max_level(family);
     const float t = static_cast<float>(std::clamp(level, 1, top) - 1) / static_cast<float>(top - 1);
-    return family == CreatureFamily::Monster ? 0.82f + 0.38f * t : 0.95f + 0.3f * t;
+    return family == CharacterType::Monster ? 0.82f + 0.38f * t : 0.95f + 0.3f * t;
 }
 
-glm::vec4 CreatureArt::main_color(CreatureFamily family, int level) { return family_color(family, level, vec4(1.0f)); }
+glm::vec4 CreatureArt::main_color(CharacterType family, int level) { return family_color(family, level, vec4(1.0f)); }
 
-void CreatureArt::draw(const Pen& pen, CreatureFamily family, int level, const CreaturePose& pose, const vec4& tint,
+void CreatureArt::draw(const Pen& pen, CharacterType family, int level, const CreaturePose& pose, const vec4& tint,
                        bool show_badge) {
     draw_shadow(pen, family, level, pose, tint);
     draw_body(pen, family, level, pose, tint, show_badge);
 }
 
-void CreatureArt::draw_shadow(const Pen& pen, CreatureFamily family, int level, const CreaturePose& pose, const vec4& tint) {
+void CreatureArt::draw_shadow(const Pen& pen, CharacterType family, int level, const CreaturePose& pose, const vec4& tint) {
     level = std::clamp(level, 1, max_level(family));
     const Motion m = motion_for(pose, level);
-    const float width = family == CreatureFamily::Monster ? 37.0f + 6.0f * (level - 1) / 19.0f : 24.0f;
+    const float width = family == CharacterType::Monster ? 37.0f + 6.0f * (level - 1) / 19.0f : 24.0f;
     shadow(pen.scaled(growth(family, level)), width, m, Inks{m.alpha * tint.a});
 }
 
-void CreatureArt::draw_body(const Pen& pen, CreatureFamily family, int level, const CreaturePose& pose, const vec4& tint,
+void CreatureArt::draw_body(const Pen& pen, CharacterType family, int level, const CreaturePose& pose, const vec4& tint,
                             bool show_badge) {
     level = std::clamp(level, 1, max_level(family));
     const Motion m = motion_for(pose, level);
     const Pen sized = pen.scaled(growth(family, level));
-    if (family == CreatureFamily::Monster)
+    if (family == CharacterType::Monster)
         draw_monster(sized, level, m, tint, show_badge);
     else
         draw_warrior(sized, level, m, tint, show_badge);
 }
 
-CreatureFrame CreatureArt::frame_for(CreatureFamily family, int level, const CreaturePose& pose) {
+CreatureFrame CreatureArt::frame_for(CharacterType family, int level, const CreaturePose& pose) {
     level = std::clamp(level, 1, max_level(family));
     CreatureFrame frame;
     frame.pose.state = pose.state;
@@ -623,7 +623,7 @@ CreatureFrame CreatureArt::frame_for(CreatureFamily family, int level, const Cre
     return frame;
 }
 
-engine::PaintRect CreatureArt::bounds(CreatureFamily family, int level, std::string_view state) {
+engine::PaintRect CreatureArt::bounds(CharacterType family, int level, std::string_view state) {
     const float g = growth(family, std::clamp(level, 1, max_level(family)));
     engine::PaintRect box{{-78.0f, -150.0f}, {100.0f, 14.0f}};
     if (state == "hit") box.max.x = 118.0f;
@@ -632,7 +632,7 @@ engine::PaintRect CreatureArt::bounds(CreatureFamily family, int level, std::str
     return {box.min * g, box.max * g};
 }
 
-engine::PaintRect CreatureArt::shadow_bounds(CreatureFamily family, int level) {
+engine::PaintRect CreatureArt::shadow_bounds(CharacterType family, int level) {
     const float g = growth(family, std::clamp(level, 1, max_level(family)));
     return {glm::vec2(-46.0f, -9.0f) * g, glm::vec2(46.0f, 9.0f) * g};
 }

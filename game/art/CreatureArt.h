@@ -6,7 +6,7 @@
 
 #include "engine/render/Pen.h"
 
-enum class CreatureFamily { Monster, Warrior };
+#include "game/board/CreatureTypes.h"
 
 // The pose a creature is drawn in: the Animator's state and how far into it.
 struct CreaturePose {
@@ -29,20 +29,20 @@ struct CreatureFrame {
 // colour and size, and a badge with its number.
 class CreatureArt {
 public:
-    static int max_level(CreatureFamily family);
+    static int max_level(CharacterType family);
     // Draws the creature with its feet at the pen's origin, facing +x; 100 units is the
     // height of a level-1 creature, higher levels stand taller.
-    static void draw(const engine::Pen& pen, CreatureFamily family, int level, const CreaturePose& pose,
+    static void draw(const engine::Pen& pen, CharacterType family, int level, const CreaturePose& pose,
                      const glm::vec4& tint = glm::vec4(1.0f), bool show_badge = true);
     // The two halves of draw(): the shadow stays on the ground while the body bobs.
-    static void draw_shadow(const engine::Pen& pen, CreatureFamily family, int level, const CreaturePose& pose,
+    static void draw_shadow(const engine::Pen& pen, CharacterType family, int level, const CreaturePose& pose,
                             const glm::vec4& tint = glm::vec4(1.0f));
-    static void draw_body(const engine::Pen& pen, CreatureFamily family, int level, const CreaturePose& pose,
+    static void draw_body(const engine::Pen& pen, CharacterType family, int level, const CreaturePose& pose,
                           const glm::vec4& tint = glm::vec4(1.0f), bool show_badge = true);
-    static CreatureFrame frame_for(CreatureFamily family, int level, const CreaturePose& pose);
+    static CreatureFrame frame_for(CharacterType family, int level, const CreaturePose& pose);
     // Where the drawing of a state can reach, in the pen's units around the feet.
-    static engine::PaintRect bounds(CreatureFamily family, int level, std::string_view state);
-    static engine::PaintRect shadow_bounds(CreatureFamily family, int level);
-    static float growth(CreatureFamily family, int level);
-    static glm::vec4 main_color(CreatureFamily family, int level);
+    static engine::PaintRect bounds(CharacterType family, int level, std::string_view state);
+    static engine::PaintRect shadow_bounds(CharacterType family, int level);
+    static float growth(CharacterType family, int level);
+    static glm::vec4 main_color(CharacterType family, int level);
 };

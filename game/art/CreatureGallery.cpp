@@ -33,7 +33,7 @@ void cell_back(const Pen& pen, vec2 min, bool alternate) {
     pen.ellipse(min + vec2(kCell * 0.5f, kCell - 34.0f), vec2(60.0f, 14.0f), rgb(0xBCD9A8));
 }
 
-float family_rows(CreatureFamily family, const Pen& pen, float y, double time) {
+float family_rows(CharacterType family, const Pen& pen, float y, double time) {
     const int count = CreatureArt::max_level(family);
     for (int level = 1; level <= count; ++level) {
         const int i = level - 1;
@@ -58,9 +58,9 @@ void CreatureGallery::draw(engine::Painter& painter, double time) {
     Pen pen(painter);
     float y = 0.0f;
     title(pen, y, "Monsters 1-20");
-    y = family_rows(CreatureFamily::Monster, pen, y + kTitle, time);
+    y = family_rows(CharacterType::Monster, pen, y + kTitle, time);
     title(pen, y, "Warriors 1-18");
-    y = family_rows(CreatureFamily::Warrior, pen, y + kTitle, time);
+    y = family_rows(CharacterType::Warrior, pen, y + kTitle, time);
 
     title(pen, y, "Poses: idle, run, hit, hit, die, win, enemy");
     y += kTitle;
@@ -72,7 +72,7 @@ void CreatureGallery::draw(engine::Painter& painter, double time) {
                                                 {"win", 0.0f, time + 0.15},
                                                 {"idle", 0.0f, time}}};
     for (int row = 0; row < 2; ++row) {
-        const CreatureFamily family = row == 0 ? CreatureFamily::Monster : CreatureFamily::Warrior;
+        const CharacterType family = row == 0 ? CharacterType::Monster : CharacterType::Warrior;
         for (int i = 0; i < 7; ++i) {
             const vec2 min{i * kCell, y + row * kCell};
             cell_back(pen, min, (i + row) % 2 == 0);

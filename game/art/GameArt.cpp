@@ -40,7 +40,7 @@ engine::PaintRect placed(const engine::PaintRect& box, float facing, float scale
 
 }  // namespace
 
-void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CreatureFamily family) {
+void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CharacterType family) {
     const int level = std::max(1, sight.visual.variant);
     // The visual's height is a level-1 creature's; the drawing is 100 units tall. Sizes are
     // snapped to steps of 2% so creatures in one row share their pictures.
@@ -82,7 +82,7 @@ int GameArt::flat_layer(const engine::Visual& visual) const {
 bool GameArt::draw_visual(const engine::VisualSight& sight, engine::Painter& painter) {
     const std::string& kind = sight.visual.kind;
     if (kind == "monster" || kind == "warrior") {
-        draw_creature(sight, painter, kind == "monster" ? CreatureFamily::Monster : CreatureFamily::Warrior);
+        draw_creature(sight, painter, kind == "monster" ? CharacterType::Monster : CharacterType::Warrior);
         return true;
     }
     using Draw = void (*)(const engine::VisualSight&, engine::Painter&);

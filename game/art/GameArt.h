@@ -14,5 +14,5 @@ public:
 private:
     // A creature is two kept pictures: its shadow on the ground and its body in one
     // frame of its pose, so a battle of forty creatures costs forty-odd copies a frame.
-    void draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CreatureFamily family);
+    void draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CharacterType family);
 };

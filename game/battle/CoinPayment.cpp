@@ -1,12 +1,12 @@
 #include "game/battle/CoinPayment.h"
 
-#include <random>
 #include <string>
 
 #include <fmt/format.h>
 
-#include "game/board/BoardHud.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameRandom.h"
+#include "game/core/ModeHud.h"
 #include "game/core/Utility.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -15,9 +15,8 @@ using services::AnalyticsParameter;
 void CoinPayment::pay(engine::GameObject& hit, const FloatingText& pref, int hit_coin) {
     if (Utility::CurGameMode != Utility::GameMode::Main) return;
     engine::GameObject& text = pref.instantiate(hit);
-    static std::mt19937 generator{std::random_device{}()};
-    text.transform.local_position.x = std::uniform_real_distribution<float>(-1.0f, 1.0f)(generator);
-    if (BoardHud* hud = BoardHud::get()) {
+    text.transform.local_position.x = GameRandom::Range(-1.0f, 1.0f);
+    if (ModeHud* hud = ModeHud::get()) {
         hud->calcul_total_coin_in_level(hit_coin);
         hud->increase_money(hit_coin);
     }

@@ -1,14 +1,15 @@
 #include "game/battle/Enemies.h"
 
 #include "game/battle/Players.h"
-#include "game/board/BoardHud.h"
+#include "game/core/ModeHud.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/Utility.h"
 
-void Enemies::Awake() { Instance = this; }
+void Enemies::Awake() { instance_slot::claim(Instance, *this); }
 
 void Enemies::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
+    instance_slot::release(Instance, *this);
 }
 
 void Enemies::remove_from_active_monsters(Monster* mons) {
@@ -39,6 +40,6 @@ void Enemies::check_if_all_enemies_died() {
     if (players) players->stop_all_players();
     // The challenge scene has its own result screens.
     if (Utility::CurGameMode == Utility::GameMode::Main)
-        if (BoardHud* hud = BoardHud::get()) hud->show_win();
+        if (ModeHud* hud = ModeHud::get()) hud->show_win();
     if (players) players->win_animation();
 }

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "game/battle/Enemies.h"
-#include "game/board/BoardHud.h"
+#include "game/core/ModeHud.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/Utility.h"
 #include "game/telemetry/RemoteConfigController.h"
 
@@ -18,10 +19,10 @@ int position_in(const std::vector<int>& table, int level_number) {
 
 }  // namespace
 
-void Players::Awake() { Instance = this; }
+void Players::Awake() { instance_slot::claim(Instance, *this); }
 
 void Players::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
+    instance_slot::release(Instance, *this);
 }
 
 void Players::add_to_list_active_monster(Monster* mns) { list_active_monsters.emplace_back(mns); }
@@ -64,7 +65,7 @@ void Players::check_if_all_players_died() {
 }
 
 void Players::report_loss() {
-    BoardHud* hud = BoardHud::get();
+    ModeHud* hud = ModeHud::get();
     GameManager* profile = GameManager::instance.get();
     const int level_number = (profile ? profile->GetLevel() : 0) + 1;
     const int monster_position = position_in(Utility::list_hard_level_monster, level_number);

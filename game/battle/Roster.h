@@ -1,12 +1,12 @@
 #pragma once
 #include <algorithm>
-#include <random>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/battle/Monster.h"
 #include "game/battle/Warrior.h"
+#include "game/core/GameRandom.h"
 
 // What both sides do with their rosters of living creatures. The sides are twins that
 // differ only in whom they face, so their shared steps are written once here.
@@ -16,9 +16,7 @@ namespace roster {
 template <class T>
 T* random_entry(const std::vector<engine::Handle<T>>& list) {
     if (list.empty()) return nullptr;
-    static std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);
-    return list[pick(generator)].get();
+    return list[GameRandom::Index(list.size())].get();
 }
 
 template <class T>

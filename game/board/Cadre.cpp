@@ -1,5 +1,6 @@
 #include "game/board/Cadre.h"
 
+#include <functional>
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
@@ -7,9 +8,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/world/BoxCollider.h"
 #include "game/battle/Players.h"
-#include "game/board/BoardHud.h"
 #include "game/board/GameController.h"
+#include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
+#include "game/core/ModeHud.h"
 #include "game/core/Utility.h"
 
 namespace {
@@ -63,87 +65,95 @@ void Cadre::hide_color_cadre() {
 void Cadre::hide_all_monster() { hide_all(list_dinosaurs); }
 void Cadre::hide_all_warriors() { hide_all(list_warriors); }
 
-void Cadre::add_monster(int index, int level) {
-    has_din = true;
-    show(list_dinosaurs, index, active_monster);
-    monster_type = static_cast<monster_type_enum>(level);
-    if (auto* players = Players::Instance.get()) players->add_to_list_active_monster(active_monster.get());
+namespace {
+
+template <class Family>
+void add(Cadre& cell, int index, int level) {
+    cell.*Family::has = true;
+    show(cell.*Family::models, index, cell.*Family::active);
+    Family::set_level(cell, level);
+    if (auto* players = Players::Instance.get()) std::invoke(Family::join, *players, Family::creature(cell));
 }
 
-void Cadre::add_warrior(int index, int level) {
-    has_warrior = true;
-    show(list_warriors, index, active_warrior);
-    warrior_type = static_cast<warrior_type_enum>(level);
-    if (auto* players = Players::Instance.get()) players->add_to_list_active_warrior(active_warrior.get());
+template <class Family>
+void active_by_type(Cadre& cell, int tp) {
+    if (Family::valid(tp)) show(cell.*Family::models, tp - 1, cell.*Family::active);
 }
 
-void Cadre::active_by_type_monster(int tp) {
-    if (tp >= 1 && tp <= Utility::MonstersCount) show(list_dinosaurs, tp - 1, active_monster);
+template <class Family>
+void transform_to_next(Cadre& cell, int index) {
+    if (index < 1 || index > Family::top - 1) return;
+    if (cell.effect_two) cell.effect_two->play();
+    std::invoke(Family::hide_all, cell);
+    show(cell.*Family::models, index, cell.*Family::active);
+    Family::set_level(cell, index + 1);
 }
 
-void Cadre::active_by_type_warrior(int tp) {
-    if (tp >= 1 && tp <= Utility::WarriorsCount) show(list_warriors, tp - 1, active_warrior);
+template <class Family>
+engine::GameObject* shown_canvas(const Cadre& cell) {
+    const auto* creature = Family::creature(cell);
+    return creature ? creature->canvas_parrent.get() : nullptr;
 }
 
-void Cadre::TranformToNewMonster(int index) {
-    if (index < 1 || index > Utility::MonstersCount - 1) return;
-    if (effect_two) effect_two->play();
-    hide_all_monster();
-    show(list_dinosaurs, index, active_monster);
-    monster_type = static_cast<monster_type_enum>(index + 1);
+template <class Family>
+void show_new_panel(GameManager* profile) {
+    if (profile) std::invoke(Family::set_unlocked, *profile, std::invoke(Family::unlocked, *profile) + 1);
+    if (ModeHud* hud = ModeHud::get()) std::invoke(Family::show_new_character_panel, *hud);
 }
 
-void Cadre::TranformToNewWarrior(int index) {
-    if (index < 1 || index > Utility::WarriorsCount - 1) return;
-    if (effect_two) effect_two->play();
-    hide_all_warriors();
-    show(list_warriors, index, active_warrior);
-    warrior_type = static_cast<warrior_type_enum>(index + 1);
-}
+}  // namespace
+
+void Cadre::add_monster(int index, int level) { add<MonsterFamily>(*this, index, level); }
+void Cadre::add_warrior(int index, int level) { add<WarriorFamily>(*this, index, level); }
+void Cadre::active_by_type_monster(int tp) { active_by_type<MonsterFamily>(*this, tp); }
+void Cadre::active_by_type_warrior(int tp) { active_by_type<WarriorFamily>(*this, tp); }
+void Cadre::TranformToNewMonster(int index) { transform_to_next<MonsterFamily>(*this, index); }
+void Cadre::TranformToNewWarrior(int index) { transform_to_next<WarriorFamily>(*this, index); }
 
 void Cadre::upgrate_level_and_active__monster(int tp, std::function<void()> upgradeCompleted) {
-    upgrade(CharacterType::Monster, tp, Utility::MonstersCount, std::move(upgradeCompleted));
+    upgrade<MonsterFamily>(tp, std::move(upgradeCompleted));
 }
 
 void Cadre::upgrate_level_and_active__warrior(int tp, std::function<void()> upgradeCompleted) {
-    upgrade(CharacterType::Warrior, tp, Utility::WarriorsCount, std::move(upgradeCompleted));
+    upgrade<WarriorFamily>(tp, std::move(upgradeCompleted));
 }
 
-void Cadre::upgrade(CharacterType family, int tp, int top, std::function<void()> upgradeCompleted) {
-    const bool monster = family == CharacterType::Monster;
-    if (tp >= 1 && tp < top) {
+template <class Family>
+void Cadre::upgrade(int tp, std::function<void()> upgradeCompleted) {
+    if (tp >= 1 && tp < Family::top) {
         GameManager* profile = GameManager::instance.get();
-        const int unlocked =
-            !profile ? 0 : monster ? profile->get_count_active_monster() : profile->get_count_active_warrior();
+        const int unlocked = profile ? std::invoke(Family::unlocked, *profile) : 0;
         GameController* board = GameController::Instance.get();
         // A level never held before is revealed by the close-up, which calls the completion itself.
         if (tp == unlocked && Utility::CurGameMode == Utility::GameMode::Main && board) {
-            board->start_routine(Focus(family, tp, std::move(upgradeCompleted)));
+            board->start_routine(Focus(Family::character, tp, std::move(upgradeCompleted)));
             return;
         }
-        monster ? TranformToNewMonster(tp) : TranformToNewWarrior(tp);
+        std::invoke(Family::transform, *this, tp);
     }
     if (upgradeCompleted) upgradeCompleted();
 }
 
-engine::GameObject* Cadre::shown_canvas(CharacterType family) const {
-    if (family == CharacterType::Monster) return active_monster ? active_monster->canvas_parrent.get() : nullptr;
-    return active_warrior ? active_warrior->canvas_parrent.get() : nullptr;
+engine::Routine Cadre::Focus(CharacterType characterType, int characterIndex, std::function<void()> completed) {
+    return with_family(characterType, [&](auto family) {
+        return focus<decltype(family)>(characterIndex, std::move(completed));
+    });
 }
 
-engine::Routine Cadre::Focus(CharacterType characterType, int characterIndex, std::function<void()> completed) {
+template <class Family>
+engine::Routine Cadre::focus(int characterIndex, std::function<void()> completed) {
     GameController* board = GameController::Instance.get();
     engine::Camera* camera = board ? board->cam.get() : nullptr;
     if (!camera) {  // nothing to film with: the new level simply appears
-        characterType == CharacterType::Monster ? TranformToNewMonster(characterIndex) : TranformToNewWarrior(characterIndex);
+        std::invoke(Family::transform, *this, characterIndex);
         if (completed) completed();
-        characterType == CharacterType::Monster ? ShowNewMonsterPanel() : ShowNewWarriorPanel();
+        std::invoke(Family::show_new_panel, *this);
         co_return;
     }
     board->SetActiveAllPlayersAndEnemies(false);
     board->SetEnableUiCanvas(false);
     board->SetActivePlayerCadre(this, true);
-    const engine::Handle<engine::GameObject> old_canvas = shown_canvas(characterType);
+    const engine::Handle<engine::GameObject> old_canvas = shown_canvas<Family>(*this);
     set_canvas_shown(old_canvas.get(), false);
 
     engine::GameObject& view = camera->game_object();
@@ -156,8 +166,8 @@ engine::Routine Cadre::Focus(CharacterType characterType, int characterIndex, st
     turn_camera(view, centre, -50.0f, 0.5f, true);
     co_await engine::wait_tween(circle);
 
-    characterType == CharacterType::Monster ? TranformToNewMonster(characterIndex) : TranformToNewWarrior(characterIndex);
-    const engine::Handle<engine::GameObject> new_canvas = shown_canvas(characterType);
+    std::invoke(Family::transform, *this, characterIndex);
+    const engine::Handle<engine::GameObject> new_canvas = shown_canvas<Family>(*this);
     set_canvas_shown(new_canvas.get(), false);
     co_await engine::wait_seconds(1.0);
 
@@ -171,20 +181,11 @@ engine::Routine Cadre::Focus(CharacterType characterType, int characterIndex, st
     set_canvas_shown(old_canvas.get(), true);
     set_canvas_shown(new_canvas.get(), true);
     co_await engine::next_frame();
-    characterType == CharacterType::Monster ? ShowNewMonsterPanel() : ShowNewWarriorPanel();
+    std::invoke(Family::show_new_panel, *this);
 }
 
-void Cadre::ShowNewMonsterPanel() {
-    if (GameManager* profile = GameManager::instance.get())
-        profile->set_count_active_monster(profile->get_count_active_monster() + 1);
-    if (BoardHud* hud = BoardHud::get()) hud->show_panel_new_character_monster();
-}
-
-void Cadre::ShowNewWarriorPanel() {
-    if (GameManager* profile = GameManager::instance.get())
-        profile->set_count_active_warrior(profile->get_count_active_warrior() + 1);
-    if (BoardHud* hud = BoardHud::get()) hud->show_panel_new_character_warrior();
-}
+void Cadre::ShowNewMonsterPanel() { show_new_panel<MonsterFamily>(GameManager::instance.get()); }
+void Cadre::ShowNewWarriorPanel() { show_new_panel<WarriorFamily>(GameManager::instance.get()); }
 
 glm::vec2 Cadre::screen_point(const engine::Camera& camera) const {
     glm::vec3 top = transform().position();

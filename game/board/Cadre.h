@@ -74,6 +74,8 @@ public:
     glm::vec2 screen_point(const engine::Camera& camera) const;
 
 private:
-    void upgrade(CharacterType family, int tp, int top, std::function<void()> upgradeCompleted);
-    engine::GameObject* shown_canvas(CharacterType family) const;
+    template <class Family>
+    void upgrade(int tp, std::function<void()> upgradeCompleted);
+    template <class Family>
+    engine::Routine focus(int characterIndex, std::function<void()> completed);
 };

@@ -22,7 +22,7 @@ constexpr float kBarTowardsCamera = -0.2f;  // the bar is drawn in front of its 
 constexpr float kCoinTextGap = 0.35f;    // a coin text starts just above the health bar
 
 // How high the drawing of a creature reaches, in world units: its art is 100 units to a level-1 height.
-float drawn_height(CreatureFamily family, int level) {
+float drawn_height(CharacterType family, int level) {
     return kLevelOneHeight * -CreatureArt::bounds(family, level, "idle").min.y / 100.0f;
 }
 
@@ -87,7 +87,7 @@ Monster& CreatureFactory::monster(engine::GameObject& parent, int level, bool is
     m.is_enemy = is_enemy;
     m.agent = &agent;
     m.anim = &anim;
-    const float height = drawn_height(CreatureFamily::Monster, level);
+    const float height = drawn_height(CharacterType::Monster, level);
     health_bar(o, height + kBarGap, is_enemy, m.canvas_parrent, m.bar_field);
     m.text_pref.height = height + kCoinTextGap;
     return m;
@@ -106,7 +106,7 @@ Warrior& CreatureFactory::warrior(engine::GameObject& parent, int level, bool is
     w.hit_coin = stats.hit_coin;
     w.is_enemy = is_enemy;
     w.anim = &anim;
-    const float height = drawn_height(CreatureFamily::Warrior, level);
+    const float height = drawn_height(CharacterType::Warrior, level);
     health_bar(o, height + kBarGap, is_enemy, w.canvas_parrent, w.bar_field);
     w.text_pref.height = height + kCoinTextGap;
 

@@ -10,63 +10,26 @@
 #include "engine/ui/EventSystem.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
-#include "game/board/BoardHud.h"
+#include "game/core/ModeHud.h"
 #include "game/board/BoardLayout.h"
+#include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Utility.h"
 
 namespace {
 
-// The twin operations of the board differ only in which fields of a cell they touch.
-struct MonsterFamily {
-    static constexpr const char* name = "monster";
-    static constexpr int top = Utility::MonstersCount;
-    static bool& has(Cadre& c) { return c.has_din; }
-    static int type(const Cadre& c) { return static_cast<int>(c.monster_type); }
-    static void set_type(Cadre& c, int level) { c.monster_type = static_cast<monster_type_enum>(level); }
-    static engine::GameObject* holder(const Cadre& c) { return c.dinosaur_parent.get(); }
-    static void hide_all(Cadre& c) { c.hide_all_monster(); }
-    static void show(Cadre& c, int level) { c.active_by_type_monster(level); }
-    static Monster* shown(const Cadre& c) { return c.active_monster.get(); }
-    static void change(Players& p, Monster* from, Monster* to) { p.change_monster(from, to); }
-    static void remove(Players& p, Monster* m) { p.remove_from_list_monster(m); }
-    static void add(Players& p, Monster* m) { p.add_to_list_active_monster(m); }
-    static void add(Cadre& c, int index, int level) { c.add_monster(index, level); }
-    static void upgrade(Cadre& c, int level, std::function<void()> done) {
-        c.upgrate_level_and_active__monster(level, std::move(done));
-    }
-};
-
-struct WarriorFamily {
-    static constexpr const char* name = "warrior";
-    static constexpr int top = Utility::WarriorsCount;
-    static bool& has(Cadre& c) { return c.has_warrior; }
-    static int type(const Cadre& c) { return static_cast<int>(c.warrior_type); }
-    static void set_type(Cadre& c, int level) { c.warrior_type = static_cast<warrior_type_enum>(level); }
-    static engine::GameObject* holder(const Cadre& c) { return c.warriors_parent.get(); }
-    static void hide_all(Cadre& c) { c.hide_all_warriors(); }
-    static void show(Cadre& c, int level) { c.active_by_type_warrior(level); }
-    static Warrior* shown(const Cadre& c) { return c.active_warrior.get(); }
-    static void change(Players& p, Warrior* from, Warrior* to) { p.change_warrior(from, to); }
-    static void remove(Players& p, Warrior* w) { p.remove_from_list_warrior(w); }
-    static void add(Players& p, Warrior* w) { p.add_to_list_active_warrior(w); }
-    static void add(Cadre& c, int index, int level) { c.add_warrior(index, level); }
-    static void upgrade(Cadre& c, int level, std::function<void()> done) {
-        c.upgrate_level_and_active__warrior(level, std::move(done));
-    }
-};
-
 template <class Family>
 void put_home(const Cadre& cell) {
-    engine::GameObject* holder = Family::holder(cell);
+    engine::GameObject* holder = (cell.*Family::holder).get();
     if (holder && cell.pos) holder->transform.set_position(cell.pos->transform.position());
 }
 
 }  // namespace
 
 void GameController::Awake() {
-    Instance = this;
+    instance_slot::claim(Instance, *this);
     GameManager::RegisterRunGate(Utility::GameMode::Main, this);
     Utility::CleanupLoadingScreen();
     load_details_cadres();
@@ -83,7 +46,7 @@ void GameController::Start() {
 }
 
 void GameController::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
+    instance_slot::release(Instance, *this);
 }
 
 // ---------------------------------------------------------------- the profile
@@ -162,7 +125,7 @@ void GameController::place(int index, int level) {
     if (list_empty_cadres.empty() || !list_empty_cadres.front()) return;
     Cadre& cell = *list_empty_cadres.front();
     release_taken_target(cell);
-    Family::add(cell, index, level);
+    std::invoke(Family::add, cell, index, level);
     if (cell.effect_one) cell.effect_one->play();
     delete_from_list_cadres(&cell);
 }
@@ -216,7 +179,7 @@ void GameController::SetEnableUiCanvas(bool isEnable) {
 
 void GameController::Update() {
     if (!game_run) return;
-    if (BoardHud* hud = BoardHud::get(); hud && hud->isStartedFight()) return;
+    if (ModeHud* hud = ModeHud::get(); hud && hud->isStartedFight()) return;
     if (engine::EventSystem::pointer_captured_by_ui()) return;  // a press on a button is not the board's
     const engine::Input& in = engine::input();
     if (in.pointer_pressed()) pick();
@@ -271,7 +234,7 @@ void GameController::choose_target() {
     if (!previous) {
         previous_object = h;
     } else if (previous != h) {
-        if (BoardHud* hud = BoardHud::get()) hud->_vibrate();
+        if (ModeHud* hud = ModeHud::get()) hud->_vibrate();
         h->set_active_true();
         previous->set_active_false();
         previous->hide_color_cadre();
@@ -292,7 +255,7 @@ void GameController::drop() {
     GameManager* profile = GameManager::instance.get();
     if (c && c->HasCreature() && profile && !profile->HasMoved()) {
         profile->HasMoved(true);
-        if (BoardHud* hud = BoardHud::get()) hud->DoneMoveTutorial();
+        if (ModeHud* hud = ModeHud::get()) hud->DoneMoveTutorial();
     }
     Cadre* t = current_object.get();
     if (!t || !c) {
@@ -316,7 +279,7 @@ template <class Family>
 void GameController::drop_on(Cadre& from, Cadre& to) {
     if (&to == &from) {
         put_home<Family>(from);
-    } else if (Family::has(to) && Family::type(to) == Family::type(from) && Family::type(to) < Family::top) {
+    } else if ((to.*Family::has) && Family::level(to) == Family::level(from) && Family::level(to) < Family::top) {
         merge<Family>(from, to);
     } else if (!to.HasCreature()) {
         move<Family>(from, to);
@@ -328,24 +291,25 @@ void GameController::drop_on(Cadre& from, Cadre& to) {
 
 template <class Family>
 void GameController::move(Cadre& from, Cadre& to) {
-    Family::has(from) = false;
-    Family::has(to) = true;
+    from.*Family::has = false;
+    to.*Family::has = true;
     put_home<Family>(from);
-    const int level = Family::type(from);
-    Family::set_type(to, level);
-    Family::hide_all(from);
-    Family::show(to, level);
+    const int level = Family::level(from);
+    Family::set_level(to, level);
+    std::invoke(Family::hide_all, from);
+    std::invoke(Family::show, to, level);
     get_to_list_empty_cadres(&from);
     delete_from_list_cadres(&to);
-    if (Players* players = Players::Instance.get()) Family::change(*players, Family::shown(from), Family::shown(to));
-    Family::set_type(from, 0);
+    if (Players* players = Players::Instance.get())
+        std::invoke(Family::change, *players, Family::creature(from), Family::creature(to));
+    Family::set_level(from, 0);
     save_details_cadres();
 }
 
 template <class Family>
 void GameController::merge(Cadre& from, Cadre& to) {
     GameManager* profile = GameManager::instance.get();
-    BoardHud* hud = BoardHud::get();
+    ModeHud* hud = ModeHud::get();
     if (profile && !profile->HasMerged()) {
         profile->HasMerged(true);
         if (hud) hud->DoneMergeTutorial();
@@ -354,23 +318,23 @@ void GameController::merge(Cadre& from, Cadre& to) {
         hud->count_merge_action();
         PrefManager::SetInt(Utility::MERGE_MONSTER, PrefManager::GetInt(Utility::MERGE_MONSTER) + 1);
     }
-    Family::has(from) = false;
+    from.*Family::has = false;
     if (Players* players = Players::Instance.get()) {
-        Family::remove(*players, Family::shown(from));
-        Family::remove(*players, Family::shown(to));
+        std::invoke(Family::leave, *players, Family::creature(from));
+        std::invoke(Family::leave, *players, Family::creature(to));
     }
     put_home<Family>(from);
-    Family::hide_all(from);
+    std::invoke(Family::hide_all, from);
     game_run = false;  // input stops until the new creature stands
     const engine::Handle<GameController> board = this;
     const engine::Handle<Cadre> source = &from, target = &to;
-    Family::upgrade(to, Family::type(to), [board, source, target] {
+    std::invoke(Family::upgrade, to, Family::level(to), [board, source, target] {
         if (!board) return;
         board->game_run = true;
         board->get_to_list_empty_cadres(source.get());
         if (Players* players = Players::Instance.get(); players && target)
-            Family::add(*players, Family::shown(*target));
-        if (source) Family::set_type(*source, 0);
+            std::invoke(Family::join, *players, Family::creature(*target));
+        if (source) Family::set_level(*source, 0);
         board->save_details_cadres();
     });
 }

@@ -15,7 +15,7 @@ engine::GameObject& LevelTemplate::instantiate(engine::Scene& scene) const {
     for (const EnemyPlacement& enemy : line_up_->enemies) {
         engine::GameObject& spot = root.add_child(fmt::format("Enemy_{}_{}", enemy.row, enemy.col));
         spot.transform.local_position = BoardLayout::enemy_position(enemy.row, enemy.col);
-        if (enemy.family == EnemyPlacement::Family::Monster)
+        if (enemy.family == CharacterType::Monster)
             manage.list_monster.emplace_back(&factory.monster(spot, enemy.level, true));
         else
             manage.list_warrior.emplace_back(&factory.warrior(spot, enemy.level, true));

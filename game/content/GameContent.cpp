@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "game/content/ContentReader.h"
+#include "game/core/CreatureFamily.h"
 #include "game/core/Utility.h"
 
 namespace {
@@ -59,14 +60,12 @@ void read_creatures(const std::filesystem::path& path, GameContent& content) {
 EnemyPlacement read_enemy(const ContentReader& reader, const nlohmann::json& o, const std::string& entry) {
     EnemyPlacement e;
     const std::string family = reader.text(o, entry, "family");
-    if (family == "monster")
-        e.family = EnemyPlacement::Family::Monster;
-    else if (family == "warrior")
-        e.family = EnemyPlacement::Family::Warrior;
-    else
-        reader.fail(entry, fmt::format("'family' must be \"monster\" or \"warrior\", got \"{}\"", family));
-    const int top = e.family == EnemyPlacement::Family::Monster ? Utility::MonstersCount : Utility::WarriorsCount;
-    e.level = reader.whole(o, entry, "level", 1, top);
+    const std::optional<CharacterType> named = family_named(family);
+    if (!named)
+        reader.fail(entry, fmt::format("'family' must be \"{}\" or \"{}\", got \"{}\"", MonsterFamily::name,
+                                       WarriorFamily::name, family));
+    e.family = *named;
+    e.level = reader.whole(o, entry, "level", 1, top_level(e.family));
     e.row = reader.whole(o, entry, "row", 0, GameContent::EnemyRows - 1);
     e.col = reader.whole(o, entry, "col", 0, GameContent::EnemyColumns - 1);
     return e;

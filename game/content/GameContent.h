@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/board/CreatureTypes.h"
+
 // What one level of a monster brings to a fight.
 struct MonsterStats {
     int level = 0;
@@ -27,8 +29,7 @@ struct WarriorStats {
 // One enemy of a level: its family and level, and its spot in the enemy zone
 // (row 0 faces the board, column 0 is on the left).
 struct EnemyPlacement {
-    enum class Family { Monster, Warrior };
-    Family family = Family::Monster;
+    CharacterType family = CharacterType::Monster;
     int level = 1;
     int row = 0;
     int col = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/challenge/ChallengeModeController.h"
 #include "game/challenge/ChallengeModeManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Toast.h"
 
@@ -23,13 +24,8 @@ void set_balance(const std::string& key, const std::string& spend_key, int value
 }  // namespace
 
 void GameManager::Awake() {
-    if (instance && instance.get() != this) {
-        game_object().destroy();
-    } else {
-        instance = this;
-        engine::Engine::current().dont_destroy_on_load(game_object());
-    }
-    OnStartFirstTime();
+    instance_slot::claim_long_lived(instance, *this);
+    OnStartFirstTime();  // a copy that removes itself applies the first-start defaults too
 }
 
 // The phone's back key; on the desktop Escape stands for it, so it is handled everywhere.
@@ -53,7 +49,7 @@ void GameManager::OnBackPressed() {
 }
 
 void GameManager::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    instance_slot::release(instance, *this);
 }
 
 int GameManager::getcoin() { return PrefManager::GetInt("coin"); }

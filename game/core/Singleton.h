@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
+#include "game/core/InstanceSlot.h"
 
 // Single-instance base: the newest object of a derived type is the instance; when
 // none is cached, the first one found in the loaded scenes is. It neither destroys
@@ -16,22 +17,15 @@ public:
     }
 
 protected:
-    void Awake() override { instance_ = static_cast<T*>(this); }
+    void Awake() override { instance_slot::claim(instance_, static_cast<T&>(*this)); }
     // For services that live for the whole run: the first one becomes the instance and
     // is kept across scene loads; a later copy (a scene brings one) removes itself.
     // Returns false for such a copy.
     bool AwakeAsLongLived() {
-        if (T* existing = Instance(); existing && existing != this) {
-            game_object().destroy();
-            return false;
-        }
-        Singleton::Awake();
-        engine::Engine::current().dont_destroy_on_load(game_object());
-        return true;
+        Instance();  // an earlier one not yet cached is found in the loaded scenes
+        return instance_slot::claim_long_lived(instance_, static_cast<T&>(*this));
     }
-    void OnDestroy() override {
-        if (instance_.get() == this) instance_.reset();
-    }
+    void OnDestroy() override { instance_slot::release(instance_, static_cast<T&>(*this)); }
 
 private:
     static inline engine::Handle<T> instance_;

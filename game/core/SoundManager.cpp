@@ -1,15 +1,10 @@
 #include "game/core/SoundManager.h"
 
-#include "engine/core/Engine.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 
 void SoundManager::Awake() {
-    if (instance && instance.get() != this) {
-        game_object().destroy();
-        return;
-    }
-    instance = this;
-    engine::Engine::current().dont_destroy_on_load(game_object());
+    if (!instance_slot::claim_long_lived(instance, *this)) return;
     for (Sounds& entry : sounds) {
         auto& source = game_object().add_component<engine::AudioSource>();
         source.clip = entry.clip;
@@ -19,7 +14,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    instance_slot::release(instance, *this);
 }
 
 void SoundManager::Play(const std::string& name) {

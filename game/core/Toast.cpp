@@ -4,14 +4,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/world/Animator.h"
+#include "game/core/InstanceSlot.h"
 
 void Toast::Awake() {
-    instance = this;
+    instance_slot::claim(instance, *this);
     SetChildrenActive(false);
 }
 
 void Toast::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    instance_slot::release(instance, *this);
 }
 
 void Toast::ShowMessage(const std::string& msg, float time) {

@@ -24,17 +24,3 @@ void Utility::CleanupLoadingScreen() {
     performance->StopRecordingLoadingEvent(eventHandle);
     performance->StopRecordingLoadingGroup(groupHandle);
 }
-
-void Utility::ResetProcessState() {
-    REWARD_COIN_AMOUNT = 14000;
-    CurGameMode = GameMode::Main;
-    isWin = false;
-    lastScreen = "app_open";
-    FailTimesCount = 0;
-    levelOfItem = 0;
-    firstPlayInSession = false;
-    groupHandle = 0;
-    eventHandle = 0;
-    list_hard_level_monster = {14, 33, 54, 70, 81, 91};
-    list_hard_level_warrior = {28, 50, 61, 80, 95};
-}

@@ -20,17 +20,32 @@ public:
     static constexpr int HotRewardDurationInSeconds = 10;
     static constexpr int MAX_LEVEL = 150;
 
-    static inline int REWARD_COIN_AMOUNT = 14000;
-    static inline GameMode CurGameMode = GameMode::Main;
-    static inline bool isWin = false;
-    static inline std::string lastScreen = "app_open";
-    static inline int FailTimesCount = 0;
-    static inline int levelOfItem = 0;
-    static inline bool firstPlayInSession = false;
-    static inline std::uint64_t groupHandle = 0;
-    static inline std::uint64_t eventHandle = 0;
-    static inline std::vector<int> list_hard_level_monster = {14, 33, 54, 70, 81, 91};
-    static inline std::vector<int> list_hard_level_warrior = {28, 50, 61, 80, 95};
+    // The values that live for one run, with their starting values. ProcessState::Reset
+    // puts a fresh copy in place; the fields below are the game's names for its members.
+    struct RunState {
+        int REWARD_COIN_AMOUNT = 14000;
+        GameMode CurGameMode = GameMode::Main;
+        bool isWin = false;
+        std::string lastScreen = "app_open";
+        int FailTimesCount = 0;
+        bool firstPlayInSession = false;
+        std::uint64_t groupHandle = 0;
+        std::uint64_t eventHandle = 0;
+        std::vector<int> list_hard_level_monster = {14, 33, 54, 70, 81, 91};
+        std::vector<int> list_hard_level_warrior = {28, 50, 61, 80, 95};
+    };
+    static RunState run;  // defined below the class: its starting values need the class complete
+
+    static inline int& REWARD_COIN_AMOUNT = run.REWARD_COIN_AMOUNT;
+    static inline GameMode& CurGameMode = run.CurGameMode;
+    static inline bool& isWin = run.isWin;
+    static inline std::string& lastScreen = run.lastScreen;
+    static inline int& FailTimesCount = run.FailTimesCount;
+    static inline bool& firstPlayInSession = run.firstPlayInSession;
+    static inline std::uint64_t& groupHandle = run.groupHandle;
+    static inline std::uint64_t& eventHandle = run.eventHandle;
+    static inline std::vector<int>& list_hard_level_monster = run.list_hard_level_monster;
+    static inline std::vector<int>& list_hard_level_warrior = run.list_hard_level_warrior;
 
     static inline const std::string SPEND_COIN = "spend_coins";
     static inline const std::string KILL_ENEMY = "kill_enemy";
@@ -46,7 +61,6 @@ public:
     // Bracket a scene load for the loading-time telemetry.
     static void StartRecordingLoadingScreen(int sceneIndex);
     static void CleanupLoadingScreen();
-
-    // Back to the values of a fresh process start (tests run many "processes" in one).
-    static void ResetProcessState();
 };
+
+inline Utility::RunState Utility::run;

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "game/board/GameController.h"
+#include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeUtils.h"
 #include "game/core/Utility.h"
@@ -70,35 +71,29 @@ void LevelAnalytics::show_content(bool isSuccess, const GameController& board) c
     if (!profile) return;
     // After a win the level index has already moved on: the played level is the index itself.
     const int played = profile->GetLevel() + (isSuccess ? 0 : 1);
-    std::array<int, Utility::MonstersCount + 1> monsters{};
-    std::array<int, Utility::WarriorsCount + 1> warriors{};
-    for (const auto& handle : board.list_cadres) {
-        const Cadre* cell = handle.get();
-        if (!cell) continue;
-        if (cell->has_din) {
-            const int level = static_cast<int>(cell->monster_type);
-            if (level >= 1 && level <= Utility::MonstersCount)
-                ++monsters[level];
-            else
-                spdlog::debug("Cadre contains 'none' monster type");
-        } else if (cell->has_warrior) {
-            const int level = static_cast<int>(cell->warrior_type);
-            if (level >= 1 && level <= Utility::WarriorsCount)
-                ++warriors[level];
-            else
-                spdlog::debug("Cadre contains 'none' warrior type");
-        }
-    }
     const int order = profile->StartFightTimes();
-    const auto log = [&](const std::string& characters, int quantity) {
-        services::analytics().log_event("qor_show_content", {AnalyticsParameter::text("level_name", level_name(played)),
-                                                             AnalyticsParameter::integer("order_of_plays", order),
-                                                             AnalyticsParameter::text("success", isSuccess ? "true" : "false"),
-                                                             AnalyticsParameter::text("characters", characters),
-                                                             AnalyticsParameter::integer("quantity", quantity)});
+    // Monster levels first, then warrior levels; a cell holding a monster is not looked at for a warrior.
+    const auto report = [&](auto traits) {
+        using Family = decltype(traits);
+        std::array<int, Family::top + 1> held{};
+        for (const auto& handle : board.list_cadres) {
+            const Cadre* cell = handle.get();
+            if (!cell || !(cell->*Family::has) || (!Family::is_monster && cell->has_din)) continue;
+            if (Family::valid(Family::level(*cell)))
+                ++held[Family::level(*cell)];
+            else
+                spdlog::debug("Cadre contains 'none' {} type", Family::name);
+        }
+        for (int level = 1; level <= Family::top; ++level)
+            services::analytics().log_event(
+                "qor_show_content", {AnalyticsParameter::text("level_name", level_name(played)),
+                                     AnalyticsParameter::integer("order_of_plays", order),
+                                     AnalyticsParameter::text("success", isSuccess ? "true" : "false"),
+                                     AnalyticsParameter::text("characters", fmt::format("{0}_{1}", Family::label, level)),
+                                     AnalyticsParameter::integer("quantity", held[level])});
     };
-    for (int level = 1; level <= Utility::MonstersCount; ++level) log(fmt::format("wumple_{0}", level), monsters[level]);
-    for (int level = 1; level <= Utility::WarriorsCount; ++level) log(fmt::format("brazzon_{0}", level), warriors[level]);
+    report(MonsterFamily{});
+    report(WarriorFamily{});
 }
 
 void LevelAnalytics::level_end(bool lost) const {

@@ -1,6 +1,7 @@
 #include "game/hud/MainBoardPlacer.h"
 
 #include "game/board/GameController.h"
+#include "game/core/CreatureFamily.h"
 
 bool MainBoardPlacer::has_empty_cell() const {
     const GameController* board = GameController::Instance.get();
@@ -10,10 +11,10 @@ bool MainBoardPlacer::has_empty_cell() const {
 void MainBoardPlacer::place(CharacterType family) {
     GameController* board = GameController::Instance.get();
     if (!board) return;
-    if (family == CharacterType::Monster)
-        board->add_monster_to_scene(0, 1);
-    else
-        board->add_warrior_to_scene(0, 1);
+    with_family(family, [board](auto traits) {
+        using Family = decltype(traits);
+        (board->*Family::pick(&GameController::add_monster_to_scene, &GameController::add_warrior_to_scene))(0, 1);
+    });
 }
 
 void MainBoardPlacer::save() {

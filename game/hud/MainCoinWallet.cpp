@@ -1,5 +1,6 @@
 #include "game/hud/MainCoinWallet.h"
 
+#include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
 
 int MainCoinWallet::coins() const {
@@ -14,15 +15,12 @@ void MainCoinWallet::pay(int amount) {
 int MainCoinWallet::price(CharacterType family) const {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return 0;
-    return family == CharacterType::Monster ? profile->get_actual_coin_monster() : profile->get_actual_coin_warrior();
+    return with_family(family, [profile](auto traits) { return (profile->*decltype(traits)::price)(); });
 }
 
 void MainCoinWallet::raise_price(CharacterType family) {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
     const int raised = price(family) + PriceStep;
-    if (family == CharacterType::Monster)
-        profile->set_actual_coin_monster(raised);
-    else
-        profile->set_actual_coin_warrior(raised);
+    with_family(family, [profile, raised](auto traits) { (profile->*decltype(traits)::set_price)(raised); });
 }

@@ -10,7 +10,9 @@
 #include "game/battle/Players.h"
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeModeManager.h"
+#include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtils.h"
 #include "game/core/Utility.h"
@@ -34,20 +36,13 @@ void set_text(const engine::Handle<engine::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
 
-// What the buying twins differ in on the main HUD: the analytics label and the profile's tutorial flag.
-const char* label_of(CharacterType family) { return family == CharacterType::Monster ? "wumple" : "brazzon"; }
-
-int reward_count_of(CharacterType family) {
-    return family == CharacterType::Monster ? Utility::RewardMonstersCount : Utility::RewardWarriorsCount;
+const char* label_of(CharacterType family) {
+    return with_family(family, [](auto traits) { return decltype(traits)::label; });
 }
 
 void mark_bought(CharacterType family) {
-    GameManager* profile = GameManager::instance.get();
-    if (!profile) return;
-    if (family == CharacterType::Monster)
-        profile->HasBoughtMonster(true);
-    else
-        profile->HasBoughtWarrior(true);
+    if (GameManager* profile = GameManager::instance.get())
+        with_family(family, [profile](auto traits) { decltype(traits)::set_bought(*profile); });
 }
 
 }  // namespace
@@ -55,8 +50,8 @@ void mark_bought(CharacterType family) {
 // ---------------------------------------------------------------- creation and start-up
 
 void UiManager::Awake() {
-    instance = this;
-    BoardHud::instance = this;
+    instance_slot::claim(instance, *this);
+    instance_slot::claim(ModeHud::instance, *this);
     const engine::Handle<UiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -113,7 +108,7 @@ void UiManager::OnDestroy() {
         instance.reset();
         OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
     }
-    if (BoardHud::instance.get() == this) BoardHud::instance.reset();
+    instance_slot::release(ModeHud::instance, *this);
 }
 
 // ---------------------------------------------------------------- the ledger and balances
@@ -328,7 +323,7 @@ void UiManager::buy_with_ads(BuyButton& button) {
 
 engine::Routine UiManager::ClaimRewardRoutine(CharacterType family) {
     co_await engine::next_frame();
-    const int amount = reward_count_of(family);
+    const int amount = with_family(family, [](auto traits) { return decltype(traits)::reward_count; });
     if (family == CharacterType::Monster)
         co_await AddMonstersRoutine(amount);
     else

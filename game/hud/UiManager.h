@@ -10,7 +10,7 @@
 #include "engine/ui/Signal.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleEffect.h"
-#include "game/board/BoardHud.h"
+#include "game/core/ModeHud.h"
 #include "game/hud/BuyButton.h"
 #include "game/hud/LevelAnalytics.h"
 #include "game/hud/LevelLedger.h"
@@ -25,7 +25,7 @@
 // two buy buttons (over the main coins and the main board), the level's ledger and its
 // analytics, the result screens and the loading cover; the operations keep the
 // design's names and hand the work on.
-class UiManager : public engine::Behaviour, public BoardHud {
+class UiManager : public engine::Behaviour, public ModeHud {
     // First of all: totalCoinInLevelWithoutReward below refers into it.
     LevelLedger ledger_;
 
@@ -66,7 +66,7 @@ public:
     // Back from the background: the ads facade's pause flag is cleared; nothing else.
     void OnApplicationPause(bool paused) override;
 
-    // BoardHud.
+    // ModeHud.
     bool isStartedFight() const override { return isStartedFight_; }
     void _vibrate() override;
     // The tutorials' steps: nothing changes on this HUD.

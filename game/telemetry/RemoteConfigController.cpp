@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsManager.h"
+#include "game/core/InstanceSlot.h"
 
 namespace {
 
@@ -56,12 +57,7 @@ std::filesystem::path RemoteConfigController::DefaultSourceFile() {
 }
 
 void RemoteConfigController::Awake() {
-    if (RemoteConfigController* existing = Instance.get(); existing && existing != this) {
-        game_object().destroy();
-        return;
-    }
-    Instance = this;
-    engine::Engine::current().dont_destroy_on_load(game_object());
+    if (!instance_slot::claim_long_lived(Instance, *this)) return;
     service_.set_source(SourceFile ? *SourceFile : DefaultSourceFile());
 }
 
@@ -76,7 +72,7 @@ void RemoteConfigController::Start() {
 
 void RemoteConfigController::OnDestroy() {
     service_.wait_for_tasks();
-    if (Instance.get() == this) Instance.reset();
+    instance_slot::release(Instance, *this);
 }
 
 void RemoteConfigController::OnDependenciesChecked(services::DependencyStatus status) {

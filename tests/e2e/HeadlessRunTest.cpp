@@ -14,11 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 // Runs the real program headless on a script and returns its standard output.
-std::string run_mergefront(const fs::path& profile, const std::string& script, int* exit_code = nullptr) {
+std::string run_mergefront(const fs::path& profile, const std::string& script, int* exit_code = nullptr,
+                           const std::string& options = "") {
     const fs::path script_file = profile.parent_path() / (profile.filename().string() + ".txt");
     std::ofstream(script_file) << script;
     const std::string command = std::string(MERGEFRONT_BINARY) + " --headless --profile '" + profile.string() +
-                                "' --script '" + script_file.string() + "' 2>/dev/null";
+                                "' --script '" + script_file.string() + "' " + options + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
@@ -94,5 +95,32 @@ TEST(HeadlessRun, DamagedSaveFileIsReportedAndLeftAlone) {
     std::ifstream in(profile / "profile.db", std::ios::binary);
     const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(after, garbage);
+    fs::remove_all(profile);
+}
+
+// Five creatures against level 12's line-up: whom each creature goes for is a random choice.
+const std::string kRandomBattle =
+    "net online\ndebug level 12\ndebug place monster 4\ndebug place monster 4\ndebug place warrior 4\n"
+    "debug place warrior 4\ndebug place monster 4\nfight\nframes 200\nboard\nbattle\nbattle wait 120\nquit\n";
+
+TEST(HeadlessRun, ARunReplaysExactlyFromItsSeed) {
+    // A run given no seed draws one; the console tells it.
+    const fs::path profile = fresh_folder("seed");
+    const std::string drawn = run_mergefront(profile, "seed\n" + kRandomBattle);
+    const std::uint64_t seed = nlohmann::json::parse(drawn.substr(0, drawn.find('\n')))["seed"].get<std::uint64_t>();
+    fs::remove_all(profile);
+
+    const std::string again = run_mergefront(profile, "seed\n" + kRandomBattle, nullptr, "--seed " + std::to_string(seed));
+    EXPECT_EQ(again, drawn);
+    fs::remove_all(profile);
+
+    // The console's seed command starts the sequence again, whatever the command line said.
+    const std::string other = std::to_string(seed + 1);
+    EXPECT_EQ(run_mergefront(profile, "seed " + std::to_string(seed) + "\n" + kRandomBattle, nullptr, "--seed " + other),
+              drawn);
+    fs::remove_all(profile);
+
+    const std::string different = run_mergefront(profile, "seed\n" + kRandomBattle, nullptr, "--seed " + other);
+    EXPECT_NE(different.substr(different.find('\n')), drawn.substr(drawn.find('\n')));
     fs::remove_all(profile);
 }

@@ -13,6 +13,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/HouseAdScreen.h"
 #include "game/ads/ShareUiManager.h"
+#include "game/core/ProcessState.h"
 #include "game/core/Splash.h"
 #include "game/core/Utility.h"
 #include "game/scenes/GameScenes.h"
@@ -35,7 +36,7 @@ struct AdsGame {
     std::vector<Logged> logged;
 
     AdsGame() {
-        Utility::ResetProcessState();
+        ProcessState::Reset();
         Splash::ShowOpenAds = nullptr;
         RemoteConfigController::SourceFile.reset();
         register_game_scenes(t.engine);

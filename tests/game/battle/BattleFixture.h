@@ -9,30 +9,26 @@
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
 #include "game/battle/Weapon.h"
-#include "game/board/BoardHud.h"
+#include "game/core/ModeHud.h"
 #include "game/board/CreatureFactory.h"
 #include "game/board/ManageLevel.h"
 #include "game/content/GameContent.h"
+#include "game/core/ProcessState.h"
 #include "game/core/GameManager.h"
 #include "game/core/RunGate.h"
 #include "services/analytics/AnalyticsRecorder.h"
 #include "tests/game/board/BoardFixture.h"
 
 // A stand-in HUD that records what the battle asks of it.
-class BattleHud final : public engine::Behaviour, public BoardHud {
+class BattleHud final : public engine::Behaviour, public ModeHud {
 public:
     int level_coins = 0, money = 0, wins = 0, losses = 0;
     std::vector<std::pair<int, bool>> offers;  // (position, isMonster) of each offer dialog shown
     std::vector<std::string> results;          // "win", "lose" or "offer", in order
 
-    void Awake() override { BoardHud::instance = this; }
+    void Awake() override { ModeHud::instance = this; }
     bool isStartedFight() const override { return true; }  // the board takes no input during a battle
     void _vibrate() override {}
-    void DoneMoveTutorial() override {}
-    void DoneMergeTutorial() override {}
-    void count_merge_action() override {}
-    void show_panel_new_character_monster() override {}
-    void show_panel_new_character_warrior() override {}
     void calcul_total_coin_in_level(int nbr) override { level_coins += nbr; }
     void increase_money(int nbr) override { money += nbr; }
     void show_win() override {
@@ -63,7 +59,7 @@ struct BattleScene : BoardScene {
     BattleHud* hud = nullptr;
     services::AnalyticsRecorder events;
 
-    ~BattleScene() override { Utility::ResetProcessState(); }
+    ~BattleScene() override { ProcessState::Reset(); }
 
     void arena_with(const std::vector<Placed>& creatures) {
         load_with(creatures);

@@ -11,8 +11,9 @@
 #include "engine/settings/MemorySettingsStore.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
-#include "game/board/BoardHud.h"
+#include "game/core/ModeHud.h"
 #include "game/board/GameController.h"
+#include "game/core/ProcessState.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Utility.h"
@@ -46,13 +47,13 @@ private:
 };
 
 // A stand-in HUD that records what the board asks of it.
-class RecordingHud final : public engine::Behaviour, public BoardHud {
+class RecordingHud final : public engine::Behaviour, public ModeHud {
 public:
     bool fight_started = false;
     int vibrations = 0, move_tutorials = 0, merge_tutorials = 0, merge_actions = 0;
     int monster_panels = 0, warrior_panels = 0;
 
-    void Awake() override { BoardHud::instance = this; }
+    void Awake() override { ModeHud::instance = this; }
     bool isStartedFight() const override { return fight_started; }
     void _vibrate() override { ++vibrations; }
     void DoneMoveTutorial() override { ++move_tutorials; }
@@ -60,6 +61,8 @@ public:
     void count_merge_action() override { ++merge_actions; }
     void show_panel_new_character_monster() override { ++monster_panels; }
     void show_panel_new_character_warrior() override { ++warrior_panels; }
+    void show_win() override {}
+    void show_lose() override {}
 };
 
 // A creature in a board slot, as stored: family 'm' or 'w' and its level.
@@ -80,7 +83,7 @@ struct BoardScene : ::testing::Test {
     }()};
 
     BoardScene() {
-        Utility::ResetProcessState();
+        ProcessState::Reset();
         register_game_scenes(engine);
     }
 

@@ -357,7 +357,7 @@ TEST_F(Board, LevelTemplateOfTheStoredLevelHandsItsEnemiesOver) {
     load();
     const LevelLineUp& line_up = GameContent::get().levels[13];
     std::size_t monsters = 0;
-    for (const EnemyPlacement& e : line_up.enemies) monsters += e.family == EnemyPlacement::Family::Monster;
+    for (const EnemyPlacement& e : line_up.enemies) monsters += e.family == CharacterType::Monster;
     ASSERT_NE(Enemies::Instance.get(), nullptr);
     EXPECT_EQ(Enemies::Instance->list_active_monsters.size(), monsters);
     EXPECT_EQ(Enemies::Instance->list_active_warriors.size(), line_up.enemies.size() - monsters);

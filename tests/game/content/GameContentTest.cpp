@@ -42,7 +42,7 @@ double power(const WarriorStats& w) { return w.damage * static_cast<double>(w.he
 double power(const GameContent& content, const LevelLineUp& line_up) {
     double sum = 0.0;
     for (const EnemyPlacement& e : line_up.enemies)
-        sum += e.family == EnemyPlacement::Family::Monster ? power(content.monsters[e.level - 1])
+        sum += e.family == CharacterType::Monster ? power(content.monsters[e.level - 1])
                                                            : power(content.warriors[e.level - 1]);
     return sum;
 }

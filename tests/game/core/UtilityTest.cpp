@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 
 #include "engine/settings/SettingsStore.h"
@@ -15,14 +14,6 @@ TEST(Utility, CoinAmountsAreCompactWithoutDecimals) {
         {1000000000, "1B"}, {INT_MAX, "2B"},
     };
     for (auto [coin, text] : cases) EXPECT_EQ(Utility::CoinAmountToString(coin), text) << coin;
-}
-
-TEST(Utility, HardLevelListsKeepTheirFamilies) {
-    auto in = [](const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); };
-    EXPECT_TRUE(in(Utility::list_hard_level_monster, 14));
-    EXPECT_FALSE(in(Utility::list_hard_level_warrior, 14));
-    EXPECT_TRUE(in(Utility::list_hard_level_warrior, 28));
-    EXPECT_FALSE(in(Utility::list_hard_level_monster, 28));
 }
 
 TEST(TimeUtils, DoublesRoundTripExactlyAsShortLocaleFreeText) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/AdsManager.h"
+#include "game/core/ProcessState.h"
 #include "game/core/Utility.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/TestEngine.h"
 
 TEST(ReturnFromBackground, ClearsTheAdsPauseFlagAndNothingElse) {
-    Utility::ResetProcessState();
+    ProcessState::Reset();
     TestEngine t;
     register_game_scenes(t.engine);
     t.engine.load_scene_now(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioBackend.h"
+#include "game/core/ProcessState.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefManager.h"
 #include "game/core/SoundManager.h"
@@ -17,7 +18,7 @@ struct Startup : ::testing::Test {
     services::AnalyticsRecorder events;
     TestEngine t;
     Startup() {
-        Utility::ResetProcessState();
+        ProcessState::Reset();
         Splash::ShowOpenAds = nullptr;
         register_game_scenes(t.engine);
     }
