@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

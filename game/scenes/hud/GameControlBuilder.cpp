@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiBuild.h"
 #include "game/ads/Fetch.h"
+#include "game/core/CreatureFamily.h"
 #include "game/hud/HudWidgets.h"
 #include "game/hud/UiManager.h"
 
@@ -11,24 +12,25 @@ using namespace hud_widgets;
 namespace {
 
 // One family's buy button: the coin face with its price, and the advertisement face.
-void buy_button(engine::GameObject& parent, UiManager& hud, bool warriors, glm::vec2 anchor, glm::vec2 position) {
-    const glm::vec4 color = warriors ? glm::vec4(0.24f, 0.52f, 0.92f, 1.0f) : kOrange;
-    const char* family = warriors ? "WARRIOR" : "MONSTER";
+template <class Family>
+void buy_button(engine::GameObject& parent, UiManager& hud, glm::vec2 anchor, glm::vec2 position) {
+    const glm::vec4 color = Family::pick(kOrange, glm::vec4(0.24f, 0.52f, 0.92f, 1.0f));
+    const char* family = Family::pick("MONSTER", "WARRIOR");
     const glm::vec2 size{300, 210};
-    engine::GameObject& holder = ui_build::node(parent, warriors ? "WarriorBuy" : "MonsterBuy", anchor, position, size);
+    engine::GameObject& holder = ui_build::node(parent, Family::pick("MonsterBuy", "WarriorBuy"), anchor, position, size);
 
     engine::Button& coins =
-        button(holder, warriors ? "btn_warrior_" : "btn_monster_", {0.5f, 0.5f}, {0, 0}, size, color,
-               call(hud, warriors ? &UiManager::btn_add_warrior : &UiManager::btn_add_monster));
+        button(holder, Family::pick("btn_monster_", "btn_warrior_"), {0.5f, 0.5f}, {0, 0}, size, color,
+               call(hud, Family::pick(&UiManager::btn_add_monster, &UiManager::btn_add_warrior)));
     caption(coins.game_object(), "Family", {0.5f, 0.0f}, {0, 62}, {280, 70}, family, 44.0f);
     engine::GameObject& price_plate = ui_build::node(coins.game_object(), "PricePlate", {0.5f, 1.0f}, {0, -58}, {250, 76});
     ui_build::panel(price_plate, {color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1.0f}, 38.0f).raycast_target = false;
     engine::Text& price = caption(price_plate, "Price", {0.5f, 0.5f}, {0, 0}, {250, 76}, "", 46.0f, kGold);
 
     engine::Button& ads =
-        button(holder, warriors ? "btn_warrior_ads" : "btn_monster_ads", {0.5f, 0.5f}, {0, 0}, size,
+        button(holder, Family::pick("btn_monster_ads", "btn_warrior_ads"), {0.5f, 0.5f}, {0, 0}, size,
                {0.2f, 0.68f, 0.38f, 1.0f},
-               call(hud, warriors ? &UiManager::btn_add_warrior_ads : &UiManager::btn_add_monster_ads));
+               call(hud, Family::pick(&UiManager::btn_add_monster_ads, &UiManager::btn_add_warrior_ads)));
     caption(ads.game_object(), "Family", {0.5f, 0.0f}, {0, 62}, {280, 70}, family, 44.0f);
     engine::GameObject& tag = ui_build::node(ads.game_object(), "AdTag", {0.5f, 1.0f}, {-62, -58}, {96, 64});
     ui_build::panel(tag, kGold, 20.0f).raycast_target = false;
@@ -40,17 +42,10 @@ void buy_button(engine::GameObject& parent, UiManager& hud, bool warriors, glm::
     loading.add_component<Fetch>();
     ads.game_object().set_active(false);
 
-    if (warriors) {
-        hud.btn_warrior_ = &coins.game_object();
-        hud.btn_warrior_ads = &ads.game_object();
-        hud.txt_coin_warrior = &price;
-        hud.rewardWarriorsCountTxt = &reward;
-    } else {
-        hud.btn_monster_ = &coins.game_object();
-        hud.btn_monster_ads = &ads.game_object();
-        hud.txt_coin_monster = &price;
-        hud.rewardMonstersCountTxt = &reward;
-    }
+    hud.*Family::pick(&UiManager::btn_monster_, &UiManager::btn_warrior_) = &coins.game_object();
+    hud.*Family::pick(&UiManager::btn_monster_ads, &UiManager::btn_warrior_ads) = &ads.game_object();
+    hud.*Family::pick(&UiManager::txt_coin_monster, &UiManager::txt_coin_warrior) = &price;
+    hud.*Family::pick(&UiManager::rewardMonstersCountTxt, &UiManager::rewardWarriorsCountTxt) = &reward;
 }
 
 }  // namespace
@@ -58,8 +53,8 @@ void buy_button(engine::GameObject& parent, UiManager& hud, bool warriors, glm::
 void build_game_control(engine::GameObject& ingame, UiManager& hud) {
     engine::GameObject& controls = ui_build::fill(ingame, "game_control");
     hud.game_control = &controls;
-    buy_button(controls, hud, true, {0.0f, 1.0f}, {180, -150});
-    buy_button(controls, hud, false, {1.0f, 1.0f}, {-180, -150});
+    buy_button<WarriorFamily>(controls, hud, {0.0f, 1.0f}, {180, -150});
+    buy_button<MonsterFamily>(controls, hud, {1.0f, 1.0f}, {-180, -150});
     hud.fightBtn = &captioned_button(controls, "fightBtn", {0.5f, 1.0f}, {0, -150}, {360, 210},
                                      {0.88f, 0.24f, 0.28f, 1.0f}, "FIGHT", 80.0f, call(hud, &UiManager::btn_fight));
 
