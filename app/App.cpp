@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/Console.h"
+#include "app/SaveFileOpener.h"
 #include "app/commands/AdsCommands.h"
 #include "app/commands/BattleCommands.h"
 #include "app/commands/BoardCommands.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHaptics.h"
+#include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "game/art/CreatureGallery.h"
@@ -23,7 +25,6 @@
 #include "game/art/GameSounds.h"
 #include "engine/settings/ProfileFolder.h"
 #include "engine/settings/SettingsError.h"
-#include "engine/settings/SqliteSettingsStore.h"
 #include "game/content/ContentError.h"
 #include "game/content/GameContent.h"
 #include "game/core/GameFiles.h"
@@ -58,6 +59,24 @@ bool save_screenshot(engine::Engine& engine, const std::string& path) {
     return renderer->save_screenshot(path);
 }
 
+// The window's answer to a damaged save: a dialog with the player's choices.
+std::optional<SaveFileOpener::Choice> ask_with_dialog(const std::string& message, bool can_restore) {
+    using Choice = SaveFileOpener::Choice;
+    std::vector<std::string> captions;
+    std::vector<Choice> choices;
+    if (can_restore) {
+        captions.emplace_back("Restore last good copy");
+        choices.push_back(Choice::Restore);
+    }
+    captions.emplace_back("Start a new profile");
+    choices.push_back(Choice::New);
+    captions.emplace_back("Quit");
+    choices.push_back(Choice::Quit);
+    const auto pressed = engine::sdl::SdlMessageBox::ask("Mergefront: the save file is damaged", message, captions);
+    if (!pressed) return std::nullopt;
+    return choices.at(static_cast<std::size_t>(*pressed));
+}
+
 int run_console(Console& console, std::istream& in) {
     std::string line;
     while (!console.quit_requested() && !console.engine().quit_requested() && std::getline(in, line)) {
@@ -79,15 +98,20 @@ int run_app(const AppOptions& options) {
         return 2;
     }
 
-    const auto folder = engine::resolve_profile_folder(options.profile_dir);
-    std::unique_ptr<engine::SqliteSettingsStore> store;
+    std::filesystem::path folder;
     try {
-        store = engine::SqliteSettingsStore::open(folder / engine::kSettingsFileName);
+        folder = engine::resolve_profile_folder(options.profile_dir);
     } catch (const engine::SettingsError& e) {
-        std::cerr << "mergefront: cannot use the save file: " << e.what() << "\n"
-                  << "mergefront: the file was left as it is; nothing was overwritten.\n";
+        std::cerr << "mergefront: " << e.what() << "\n";
         return 2;
     }
+    std::optional<SaveFileOpener::Choice> recovery;
+    if (options.profile_recovery) recovery = SaveFileOpener::parse_choice(*options.profile_recovery);
+    auto opened = SaveFileOpener::open(folder / engine::kSettingsFileName, recovery,
+                                       options.headless ? SaveFileOpener::Ask{} : SaveFileOpener::Ask{ask_with_dialog},
+                                       std::cerr);
+    if (!opened.store) return opened.exit_code;
+    std::unique_ptr<engine::SqliteSettingsStore> store = std::move(opened.store);
 
     const std::uint64_t seed = options.seed ? *options.seed : GameRandom::FreshSeed();
     GameRandom::Seed(seed);

@@ -11,6 +11,7 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     std::optional<std::string> gallery;
     std::optional<std::string> remote_config;
+    std::optional<std::string> profile_recovery;  // "restore" or "new": what to do with a damaged save
     // Seed of every random choice; without one a fresh seed is drawn and logged.
     std::optional<std::uint64_t> seed;
     int window_width = 540;

@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     cli.add_option("--gallery", options.gallery, "draw every creature level into this PNG file and exit");
     cli.add_option("--remote-config", options.remote_config,
                    "JSON file of remote configuration values (default: data/remote_config.json)");
+    cli.add_option("--profile-recovery", options.profile_recovery,
+                   "what to do when the save file is damaged: restore (the last good copy) or new (a new profile, "
+                   "the damaged file kept beside it)")
+        ->check(CLI::IsMember({"restore", "new"}));
     cli.add_option("--seed", options.seed, "seed of every random choice, to replay a run (default: a fresh one, logged)");
     cli.add_option("--window", window, "window size as WxH (default 540x960)");
     cli.add_flag("--fullscreen", options.fullscreen, "fill the screen");

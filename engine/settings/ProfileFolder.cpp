@@ -10,9 +10,13 @@ namespace {
 
 constexpr const char* kGameFolderName = "mergefront";
 
-std::optional<std::string> non_empty(const char* value) {
+// The XDG rules: an empty or relative value counts as unset, so a game started from another folder
+// never saves somewhere else.
+std::optional<std::filesystem::path> absolute_folder(const char* value) {
     if (value == nullptr || *value == '\0') return std::nullopt;
-    return std::string(value);
+    std::filesystem::path folder(value);
+    if (!folder.is_absolute()) return std::nullopt;
+    return folder;
 }
 
 }  // namespace
@@ -23,14 +27,17 @@ std::filesystem::path resolve_profile_folder(const std::optional<std::string>& c
 
 std::filesystem::path resolve_profile_folder(const std::optional<std::string>& cli_profile_dir,
                                              const EnvironmentReader& read_environment) {
-    if (cli_profile_dir && !cli_profile_dir->empty()) return *cli_profile_dir;
-    if (const auto data_home = non_empty(read_environment("XDG_DATA_HOME"))) {
-        return std::filesystem::path(*data_home) / kGameFolderName;
+    if (cli_profile_dir) {
+        if (cli_profile_dir->empty()) throw SettingsError("--profile wants a folder, got an empty name");
+        return *cli_profile_dir;
     }
-    if (const auto home = non_empty(read_environment("HOME"))) {
-        return std::filesystem::path(*home) / ".local" / "share" / kGameFolderName;
+    if (const auto data_home = absolute_folder(read_environment("XDG_DATA_HOME"))) return *data_home / kGameFolderName;
+    if (const auto home = absolute_folder(read_environment("HOME"))) {
+        return *home / ".local" / "share" / kGameFolderName;
     }
-    throw SettingsError("profile folder: neither XDG_DATA_HOME nor HOME is set; give one with --profile DIR");
+    throw SettingsError(
+        "no profile folder is known: neither XDG_DATA_HOME nor HOME is set to an absolute folder; give one with "
+        "--profile DIR");
 }
 
 }  // namespace engine

@@ -47,6 +47,9 @@ public:
     virtual void checkpoint() = 0;
     // Saves anything pending and checkpoints; the store stays usable.
     virtual void flush() = 0;
+    // True from a commit that failed (a full disk) until one succeeds; the failed writes stay pending meanwhile
+    // and reads still see them. A store that keeps nothing on disk never fails.
+    virtual bool commit_failing() const { return false; }
 };
 
 }  // namespace engine

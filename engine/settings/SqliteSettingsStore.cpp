@@ -1,14 +1,18 @@
 #include "engine/settings/SqliteSettingsStore.h"
 
+#include "engine/settings/SaveFileRecovery.h"
 #include "engine/settings/SettingsError.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
 #include <array>
 #include <limits>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -31,8 +35,10 @@ constexpr std::array<const char*, 2> kJournalSuffixes{"-wal", "-shm"};
 // Another program (the sqlite3 tool) may hold the file for a moment; waiting beats losing a save.
 constexpr int kBusyTimeoutMs = 1000;
 
-std::string refusal(const fs::path& file, const std::string& problem) {
-    return fmt::format("save file {}: {}; the file was left as it is", file.string(), problem);
+using Kind = SettingsError::Kind;
+
+SettingsError refusal(const fs::path& file, const std::string& problem, Kind kind = Kind::Damaged) {
+    return SettingsError(kind, fmt::format("the save file {} {}", file.string(), problem));
 }
 
 std::string describe(sqlite3* db, int result) {
@@ -45,11 +51,21 @@ std::string describe(sqlite3* db, int result) {
     }
 }
 
+Kind kind_of(int result) {
+    return (result & 0xff) == SQLITE_CANTOPEN ? Kind::Unusable : Kind::Damaged;
+}
+
 sqlite3_stmt* prepare_or_throw(sqlite3* db, const char* sql, const fs::path& file) {
     sqlite3_stmt* statement = nullptr;
     const int result = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-    if (result != SQLITE_OK) throw SettingsError(refusal(file, describe(db, result)));
+    if (result != SQLITE_OK) throw refusal(file, describe(db, result), kind_of(result));
     return statement;
+}
+
+std::string last_line(const std::string& text) {
+    const auto end = text.find_last_not_of('\n');
+    const auto start = text.find_last_of('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end == std::string::npos ? 0 : end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 // PRAGMA quick_check catches damage that plain reads of a few keys would miss.
@@ -60,12 +76,13 @@ void check_integrity(sqlite3* db, const fs::path& file) {
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto* line = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         const std::string text = line != nullptr ? line : "";
-        if (text != "ok" && first_problem.empty()) first_problem = text;
+        // One line says enough; a damaged page can fill screens with the same complaint.
+        if (text != "ok" && first_problem.empty()) first_problem = last_line(text);
     }
     const std::string failure = result != SQLITE_DONE ? describe(db, result) : "";
     sqlite3_finalize(statement);
-    if (!failure.empty()) throw SettingsError(refusal(file, failure));
-    if (!first_problem.empty()) throw SettingsError(refusal(file, "is damaged (" + first_problem + ")"));
+    if (!failure.empty()) throw refusal(file, failure);
+    if (!first_problem.empty()) throw refusal(file, "is damaged (" + first_problem + ")");
 }
 
 // A prefs table made by another program would make every read and write of ours mean something else.
@@ -88,16 +105,64 @@ void check_prefs_shape(sqlite3* db, const fs::path& file) {
     }
     const std::string failure = result != SQLITE_DONE ? describe(db, result) : "";
     sqlite3_finalize(statement);
-    if (!failure.empty()) throw SettingsError(refusal(file, failure));
+    if (!failure.empty()) throw refusal(file, failure);
     if (columns != 0 && (columns != kPrefsColumns.size() || !same)) {
-        throw SettingsError(refusal(file, fmt::format("has a prefs table of another shape than {}", kPrefsShape)));
+        throw refusal(file, fmt::format("has a prefs table of another shape than {}", kPrefsShape));
+    }
+}
+
+// One number from a pragma such as application_id.
+int pragma_number(sqlite3* db, const char* pragma, const fs::path& file) {
+    sqlite3_stmt* statement = prepare_or_throw(db, pragma, file);
+    const int result = sqlite3_step(statement);
+    const int value = result == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+    const std::string failure = result != SQLITE_ROW ? describe(db, result) : "";
+    sqlite3_finalize(statement);
+    if (!failure.empty()) throw refusal(file, failure);
+    return value;
+}
+
+// The names of everything the schema holds besides SQLite's own objects and the prefs key index.
+std::vector<std::string> schema_objects(sqlite3* db, const fs::path& file) {
+    sqlite3_stmt* statement = prepare_or_throw(
+        db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name", file);
+    std::vector<std::string> names;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    const std::string failure = result != SQLITE_DONE ? describe(db, result) : "";
+    sqlite3_finalize(statement);
+    if (!failure.empty()) throw refusal(file, failure);
+    return names;
+}
+
+// A save carries our marks, or is an unmarked save from before the marks (exactly our prefs table), or is empty.
+// Anything else is another program's database: playing it would add our table to someone else's file.
+void check_marks(sqlite3* db, const fs::path& file) {
+    const int application_id = pragma_number(db, "PRAGMA application_id", file);
+    const std::vector<std::string> objects = schema_objects(db, file);
+    const bool only_prefs = objects == std::vector<std::string>{"prefs"};
+    if (application_id == SqliteSettingsStore::kApplicationId) {
+        const int version = pragma_number(db, "PRAGMA user_version", file);
+        if (version > SqliteSettingsStore::kSchemaVersion) {
+            throw refusal(file, fmt::format("was saved by a newer version of the game (save layout {}, this game "
+                                            "reads up to {})", version, SqliteSettingsStore::kSchemaVersion));
+        }
+        if (!only_prefs) throw refusal(file, "is damaged (its prefs table is missing or joined by others)");
+        return;
+    }
+    if (application_id != 0) {
+        throw refusal(file, fmt::format("is not a Mergefront save (it belongs to another program, application id "
+                                        "{:#x})", static_cast<unsigned>(application_id)));
+    }
+    if (!objects.empty() && !only_prefs) {
+        throw refusal(file, fmt::format("is not a Mergefront save (it holds {})", fmt::join(objects, ", ")));
     }
 }
 
 void exec_or_throw(sqlite3* db, const std::string& sql, const fs::path& file) {
     const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) {
-        throw SettingsError(fmt::format("save file {}: cannot set up ({}: {})", file.string(), sql, sqlite3_errmsg(db)));
+        throw refusal(file, fmt::format("cannot be set up ({}: {})", sql, sqlite3_errmsg(db)), Kind::Unusable);
     }
 }
 
@@ -168,37 +233,62 @@ void SqliteSettingsStore::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& file) {
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& file, const ContentCheck& check) {
     std::error_code error;
-    if (fs::exists(file, error)) {
-        check_save_file(file);
+    const bool existed = fs::exists(file, error);
+    if (existed) {
+        check_writable(file);
+        check_save_file(file, check);
     } else if (!file.parent_path().empty()) {
         fs::create_directories(file.parent_path(), error);
         if (error) {
-            throw SettingsError(fmt::format("save file {}: cannot create its folder ({})", file.string(), error.message()));
+            throw refusal(file, fmt::format("cannot be made: its folder cannot be created ({})", error.message()),
+                          Kind::Unusable);
         }
+        check_writable(file);
     }
 
     Connection db = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    use_wal_journal(db.get(), file);
-    // NORMAL loses at most the last frames on a power cut, never consistency; the automatic checkpoint
-    // stalls a commit for 12-16 ms, so checkpoint() runs at moments that cost no frame instead.
-    exec_or_throw(db.get(), "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", file);
-    exec_or_throw(db.get(), fmt::format("CREATE TABLE IF NOT EXISTS {}", kPrefsShape), file);
-    return std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(file, std::move(db)));
+    set_up_for_saving(db.get(), file);
+    auto store = std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(file, std::move(db)));
+    if (existed && !store->keep_backup()) {
+        spdlog::warn("save file {}: no copy of it could be kept beside it", file.string());
+    }
+    return store;
+}
+
+void SqliteSettingsStore::inspect(const fs::path& file, const ContentCheck& check) {
+    check_save_file(file, check);
 }
 
 SqliteSettingsStore::Connection SqliteSettingsStore::connect(const fs::path& file, int flags) {
     sqlite3* raw = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     Connection db(raw);
-    if (result != SQLITE_OK) throw SettingsError(refusal(file, describe(raw, result)));
+    if (result != SQLITE_OK) throw refusal(file, describe(raw, result), kind_of(result));
     return db;
 }
 
-// Checks an existing file through a read-only connection, so a damaged save is never written to.
-void SqliteSettingsStore::check_save_file(const fs::path& file) {
+// A save we cannot write would be played and never saved; SQLite would open it read-only without a word.
+void SqliteSettingsStore::check_writable(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::error_code error;
+    const bool is_file = fs::is_regular_file(file, error);
+    if (is_file && ::access(file.c_str(), R_OK | W_OK) != 0) {
+        throw refusal(file, "cannot be written: permission denied (give your user read and write permission on it, "
+                      "or play with another --profile folder)", Kind::Unwritable);
+    }
+    // The journal beside the save is created in its folder.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw refusal(file, fmt::format("cannot be written: permission denied on its folder {} (give your user write "
+                                        "permission on it, or play with another --profile folder)", folder.string()),
+                      Kind::Unwritable);
+    }
+}
+
+// Checks an existing file through a read-only connection, so a damaged save is never written to. The journal
+// beside the file is read too: a stale one copied from another save shows up here as damage or a foreign file.
+void SqliteSettingsStore::check_save_file(const fs::path& file, const ContentCheck& check) {
     std::vector<fs::path> absent_journal;
     for (const char* suffix : kJournalSuffixes) {
         fs::path journal = file;
@@ -207,9 +297,14 @@ void SqliteSettingsStore::check_save_file(const fs::path& file) {
         if (!fs::exists(journal, error)) absent_journal.push_back(std::move(journal));
     }
     try {
-        const Connection db = connect(file, SQLITE_OPEN_READONLY);
+        Connection db = connect(file, SQLITE_OPEN_READONLY);
         check_integrity(db.get(), file);
+        check_marks(db.get(), file);
         check_prefs_shape(db.get(), file);
+        if (check && !schema_objects(db.get(), file).empty()) {
+            SqliteSettingsStore save(file, std::move(db));
+            if (const auto problem = check(save)) throw refusal(file, "is damaged (" + *problem + ")");
+        }
     } catch (const SettingsError&) {
         // Even a read-only look at a WAL file creates empty journal files; a refused save keeps only its own.
         for (const fs::path& journal : absent_journal) {
@@ -234,9 +329,74 @@ SqliteSettingsStore::SqliteSettingsStore(fs::path file, Connection db)
       commit_(prepare("COMMIT")),
       rollback_(prepare("ROLLBACK")) {}
 
+// Marks a new or old save as ours, and proves the file takes writes before the game relies on it.
+void SqliteSettingsStore::set_up_for_saving(sqlite3* db, const fs::path& file) {
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        throw refusal(file, "cannot be written: permission denied (give your user write permission on it)",
+                      Kind::Unwritable);
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    use_wal_journal(db, file);
+    // NORMAL loses at most the last frames on a power cut, never consistency; the automatic checkpoint
+    // stalls a commit for 12-16 ms, so checkpoint() runs at moments that cost no frame instead.
+    exec_or_throw(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", file);
+    const int result = sqlite3_exec(
+        db,
+        fmt::format("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {}; PRAGMA application_id={}; PRAGMA user_version={}; "
+                    "COMMIT",
+                    kPrefsShape, kApplicationId, kSchemaVersion)
+            .c_str(),
+        nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        const std::string detail = sqlite3_errmsg(db);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        const int code = result & 0xff;
+        if (code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN) {
+            throw refusal(file, fmt::format("cannot be written: permission denied ({})", detail), Kind::Unwritable);
+        }
+        throw refusal(file, fmt::format("cannot be written ({})", detail), Kind::Unusable);
+    }
+}
+
 SqliteSettingsStore::~SqliteSettingsStore() {
+    // A read-only look (inspect) has nothing to save and must not touch the file.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) return;
     commit_pending();
     run_checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+    if (commit_failing_) {
+        spdlog::error("save file {}: the last {} writes could not be saved", file_.string(), uncommitted_.size());
+    } else if (!keep_backup()) {
+        spdlog::warn("save file {}: the copy beside it could not be refreshed", file_.string());
+    }
+}
+
+bool SqliteSettingsStore::keep_backup() {
+    const fs::path target = SaveFileRecovery::backup_of(file_);
+    fs::path partial = target;
+    partial += ".partial";
+    std::error_code error;
+    fs::remove(partial, error);  // left by a process killed while copying
+    std::string failure;
+    {
+        sqlite3* raw = nullptr;
+        const int opened = sqlite3_open_v2(partial.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const Connection copy(raw);
+        sqlite3_backup* backup = opened == SQLITE_OK ? sqlite3_backup_init(copy.get(), "main", db_.get(), "main") : nullptr;
+        bool ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        if (backup != nullptr) ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+        // A copy in the plain journal mode is one self-contained file, read without journal files beside it.
+        ok = ok && sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok) failure = sqlite3_errmsg(copy.get());
+    }
+    // Renamed into place only once whole, so a kill while copying leaves the previous copy as it was.
+    if (failure.empty()) {
+        fs::rename(partial, target, error);
+        if (error) failure = error.message();
+    }
+    if (failure.empty()) return true;
+    spdlog::warn("save file {}: cannot write its copy {}: {}", file_.string(), target.string(), failure);
+    fs::remove(partial, error);
+    return false;
 }
 
 SqliteSettingsStore::Statement SqliteSettingsStore::prepare(const char* sql) const {
@@ -268,30 +428,23 @@ bool SqliteSettingsStore::has_key(std::string_view key) {
 }
 
 void SqliteSettingsStore::set_int(std::string_view key, int value) {
-    bind_text(insert_value_.get(), 1, key);
-    sqlite3_bind_int64(insert_value_.get(), 2, value);
-    run_write(insert_value_.get(), "save", key);
+    write({Write::Kind::Set, std::string(key), std::int64_t{value}});
 }
 
 void SqliteSettingsStore::set_float(std::string_view key, double value) {
-    bind_text(insert_value_.get(), 1, key);
-    sqlite3_bind_double(insert_value_.get(), 2, value);
-    run_write(insert_value_.get(), "save", key);
+    write({Write::Kind::Set, std::string(key), value});
 }
 
 void SqliteSettingsStore::set_text(std::string_view key, std::string_view value) {
-    bind_text(insert_value_.get(), 1, key);
-    bind_text(insert_value_.get(), 2, value);
-    run_write(insert_value_.get(), "save", key);
+    write({Write::Kind::Set, std::string(key), std::string(value)});
 }
 
 void SqliteSettingsStore::delete_key(std::string_view key) {
-    bind_text(delete_value_.get(), 1, key);
-    run_write(delete_value_.get(), "delete", key);
+    write({Write::Kind::Delete, std::string(key), std::int64_t{0}});
 }
 
 void SqliteSettingsStore::clear() {
-    run_write(delete_all_.get(), "clear", "every key");
+    write({Write::Kind::Clear, "every key", std::int64_t{0}});
 }
 
 std::vector<SettingEntry> SqliteSettingsStore::all() {
@@ -336,27 +489,80 @@ void SqliteSettingsStore::checkpoint() {
 
 void SqliteSettingsStore::flush() {
     commit_pending();
+    if (commit_failing_) return;
     run_checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
 }
 
-void SqliteSettingsStore::run_write(sqlite3_stmt* statement, const char* action, std::string_view key) {
-    const StatementReset reset(statement);
-    // One transaction per frame: a purchase changes coins, price and board together, and a kill between
-    // separate commits would leave a creature paid for and never placed.
-    if (in_frame_ && sqlite3_get_autocommit(db_.get()) != 0) {
-        const StatementReset begin_reset(begin_.get());
-        if (sqlite3_step(begin_.get()) != SQLITE_DONE) log_failure("start the frame's transaction for", key);
+// One transaction per frame: a purchase changes coins, price and board together, and a kill between
+// separate commits would leave a creature paid for and never placed.
+void SqliteSettingsStore::write(Write change) {
+    open_transaction();
+    if (!apply(change)) log_failure("save", change.key);
+    uncommitted_.push_back(std::move(change));
+    if (!in_frame_) commit_pending();
+}
+
+bool SqliteSettingsStore::apply(const Write& change) {
+    sqlite3_stmt* statement = nullptr;
+    switch (change.kind) {
+        case Write::Kind::Set:
+            statement = insert_value_.get();
+            bind_text(statement, 1, change.key);
+            std::visit(
+                [statement](const auto& value) {
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, std::int64_t>) sqlite3_bind_int64(statement, 2, value);
+                    else if constexpr (std::is_same_v<T, double>) sqlite3_bind_double(statement, 2, value);
+                    else bind_text(statement, 2, value);
+                },
+                change.value);
+            break;
+        case Write::Kind::Delete:
+            statement = delete_value_.get();
+            bind_text(statement, 1, change.key);
+            break;
+        case Write::Kind::Clear: statement = delete_all_.get(); break;
     }
-    if (sqlite3_step(statement) != SQLITE_DONE) log_failure(action, key);
+    const StatementReset reset(statement);
+    return sqlite3_step(statement) == SQLITE_DONE;
+}
+
+void SqliteSettingsStore::open_transaction() {
+    if (sqlite3_get_autocommit(db_.get()) == 0) return;
+    const StatementReset reset(begin_.get());
+    if (sqlite3_step(begin_.get()) != SQLITE_DONE) {
+        log_failure("start a transaction for", "the frame's writes");
+        return;
+    }
+    for (const Write& change : uncommitted_) {
+        if (!apply(change)) log_failure("save again", change.key);
+    }
 }
 
 void SqliteSettingsStore::commit_pending() {
-    if (sqlite3_get_autocommit(db_.get()) != 0) return;
-    const StatementReset reset(commit_.get());
-    if (sqlite3_step(commit_.get()) == SQLITE_DONE) return;
-    spdlog::error("save file {}: the frame's writes are lost, commit failed: {}", file_.string(), sqlite3_errmsg(db_.get()));
-    const StatementReset rollback_reset(rollback_.get());
-    sqlite3_step(rollback_.get());
+    if (uncommitted_.empty() && sqlite3_get_autocommit(db_.get()) != 0) return;
+    open_transaction();  // SQLite may have rolled the transaction back itself after a failed write
+    {
+        const StatementReset reset(commit_.get());
+        if (sqlite3_step(commit_.get()) == SQLITE_DONE) {
+            if (commit_failing_) spdlog::info("save file {}: saving works again", file_.string());
+            uncommitted_.clear();
+            commit_failing_ = false;
+            return;
+        }
+    }
+    // Said once per streak of failures, not once a frame.
+    if (!commit_failing_) {
+        spdlog::error("save file {}: cannot save ({}); the writes are kept and saved with the next frame that can be",
+                      file_.string(), sqlite3_errmsg(db_.get()));
+    }
+    commit_failing_ = true;
+    if (sqlite3_get_autocommit(db_.get()) == 0) {
+        const StatementReset reset(rollback_.get());
+        sqlite3_step(rollback_.get());
+    }
+    // Back into an open transaction, so that reads see every write the game made.
+    open_transaction();
 }
 
 void SqliteSettingsStore::run_checkpoint(int mode) {

@@ -3,6 +3,7 @@
 #include "engine/settings/SettingsStore.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -14,11 +15,22 @@ namespace engine {
 // Every read and write goes to the database; only prepared statements are kept.
 class SqliteSettingsStore final : public SettingsStore {
 public:
-    // Opens the save file, creating it and its folder when missing. Throws SettingsError, leaving the file
-    // untouched, when it cannot be opened, is not a database, is damaged or has a prefs table of another shape.
-    static std::unique_ptr<SqliteSettingsStore> open(const std::filesystem::path& file);
+    // Marks in the file's header that say the database is one of our saves, and which layout it has.
+    static constexpr int kApplicationId = 0x4D524746;  // "MRGF"
+    static constexpr int kSchemaVersion = 1;
 
-    // Saves what is pending and folds the journal into the file.
+    // Looks at the content of a save that passed the file checks (read only); returns what is wrong, if anything.
+    using ContentCheck = std::function<std::optional<std::string>(SettingsStore& save)>;
+
+    // Opens the save file, creating it and its folder when missing, and marks it as ours. Throws SettingsError,
+    // leaving the file untouched, when it cannot be opened, is not a database, is damaged, is another
+    // program's, fails `check`, or cannot be written. A file that passes keeps its last good copy beside it.
+    static std::unique_ptr<SqliteSettingsStore> open(const std::filesystem::path& file, const ContentCheck& check = {});
+
+    // Runs the checks of open() on a file without changing it: throws SettingsError when open() would refuse it.
+    static void inspect(const std::filesystem::path& file, const ContentCheck& check = {});
+
+    // Saves what is pending, folds the journal into the file and refreshes the last good copy.
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
@@ -40,8 +52,11 @@ public:
     void end_frame() override;
     void checkpoint() override;
     void flush() override;
+    bool commit_failing() const override { return commit_failing_; }
 
     const std::filesystem::path& file() const { return file_; }
+    // Copies the save, as committed, to the last good copy beside it (written whole, then renamed into place).
+    bool keep_backup();
 
 private:
     struct Closer {
@@ -51,14 +66,26 @@ private:
     using Connection = std::unique_ptr<sqlite3, Closer>;
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
     class ValueLookup;
+    // One write as the game asked for it, kept until a commit holding it has succeeded.
+    struct Write {
+        enum class Kind { Set, Delete, Clear };
+        Kind kind;
+        std::string key;
+        SettingValue value;
+    };
 
     static Connection connect(const std::filesystem::path& file, int flags);
-    static void check_save_file(const std::filesystem::path& file);
+    static void check_save_file(const std::filesystem::path& file, const ContentCheck& check);
+    static void check_writable(const std::filesystem::path& file);
     SqliteSettingsStore(std::filesystem::path file, Connection db);
+    static void set_up_for_saving(sqlite3* db, const std::filesystem::path& file);
 
     Statement prepare(const char* sql) const;
-    // Steps a bound statement that returns no rows, inside the frame's transaction when there is one.
-    void run_write(sqlite3_stmt* statement, const char* action, std::string_view key);
+    void write(Write change);
+    // Runs one write in the open transaction; false when the database refused it.
+    bool apply(const Write& change);
+    // Opens the transaction that holds the writes not yet committed, and writes them into it again.
+    void open_transaction();
     void commit_pending();
     void run_checkpoint(int mode);
     void log_failure(const char* action, std::string_view key) const;
@@ -75,6 +102,10 @@ private:
     Statement rollback_;
     bool in_frame_ = false;
     bool checkpoint_due_ = false;
+    // Every write since the last successful commit: a failed commit is rolled back in the file, so these are
+    // written again into the next transaction, and the file only ever holds whole frames, in order.
+    std::vector<Write> uncommitted_;
+    bool commit_failing_ = false;
 };
 
 }  // namespace engine

@@ -55,6 +55,7 @@ void log_paid(const services::AdValue& value, const std::string& unit, const std
 
 void AdmobController::Awake() {
     if (!AwakeAsLongLived()) return;
+    AdsManager::RegisterAdapter(Network::A, *this);
     sdk->set_presenter([](const services::FullScreenAd& ad, services::FullScreenSession session) {
         HouseAdScreen* screen = HouseAdScreen::instance.get();
         return screen && screen->Present(ad, std::move(session));
@@ -143,7 +144,7 @@ void AdmobController::ShowRewardAd(std::function<void()> _showReward, std::funct
         }
         RequestRewardAd();
     }
-    AdsManager::ShowAdNotAvailable();
+    ShowAdNotAvailable();
 }
 
 void AdmobController::HandleRewardedOpened() {

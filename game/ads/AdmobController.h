@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/routine/Routine.h"
+#include "game/ads/AdNetworkAdapter.h"
 #include "game/core/Singleton.h"
 #include "services/ads/AdNetworkA.h"
 
@@ -14,7 +15,7 @@
 // shows it, loads native ads, and reports every step to analytics. The SDK reports on
 // its worker thread; each event is handed to the frame thread before it touches the game.
 // Lives for the whole run.
-class AdmobController : public Singleton<AdmobController> {
+class AdmobController : public Singleton<AdmobController>, public AdNetworkAdapter {
 public:
     static inline const std::string KEY_COUNT_REWARD_SHOW = "count_reward_show";
 
@@ -32,12 +33,22 @@ public:
     void Awake() override;
     void Start() override;
 
+    // What the ads facade asks, in this network's terms.
+    void InitSdk() override { InitSdkAds(); }
+    void RequestReward() override { RequestRewardAd(); }
+    bool CanShowReward() const override { return reward && reward->can_show(); }
+    void ShowReward(std::function<void()> _rewardShow, std::function<void()> _rewardClose) override {
+        ShowRewardAd(std::move(_rewardShow), std::move(_rewardClose));
+    }
+    bool ServesNativeAds() const override { return true; }
+    void RequestNative() override { RequestNativeAd(); }
+
     void InitSdkAds();
     void RequestAds();
     void RequestRewardAd();
     void ShowRewardAd(std::function<void()> _showReward, std::function<void()> _earnReward);
     void RequestNativeAd();
-    void ShowOpenAds(std::function<void()> _openAdsClose);
+    void ShowOpenAds(std::function<void()> _openAdsClose) override;
     void CallActionInMainThread(std::function<void()> action);
 
 private:

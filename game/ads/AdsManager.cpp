@@ -6,9 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdmobController.h"
 #include "game/ads/ShareUiManager.h"
-#include "game/core/Toast.h"
 #include "game/telemetry/RemoteConfigController.h"
 
 namespace {
@@ -25,12 +23,10 @@ void AdsManager::Start() { start_routine(InitAds()); }
 engine::Routine AdsManager::InitAds() {
     co_await engine::wait_seconds(2.0);
     if (!isHaveInternet) co_return;  // the connectivity watch runs this again when the connection returns
+    // Network A starts unless the remote configuration has completed in time and selects B.
     const RemoteConfigController* config = RemoteConfigController::Instance.get();
-    if (config && config->getCompleted.load(std::memory_order_acquire) && config->qorMediation.get() == "applovin") {
-        ReportNetworkBMissing();
-        co_return;
-    }
-    if (AdmobController* admob = AdmobController::Instance()) admob->InitSdkAds();
+    const bool completed = config && config->getCompleted.load(std::memory_order_acquire);
+    Adapter(completed ? SelectedNetwork() : AdNetworkAdapter::Network::A).InitSdk();
 }
 
 void AdsManager::Update() {
@@ -48,50 +44,32 @@ void AdsManager::Update() {
     }
 }
 
-bool AdsManager::UseApplovin() {
+AdNetworkAdapter::Network AdsManager::SelectedNetwork() {
     const RemoteConfigController* config = RemoteConfigController::Instance.get();
-    return config && config->qorMediation.get() == "applovin";
+    const bool applovin = config && config->qorMediation.get() == "applovin";
+    return applovin ? AdNetworkAdapter::Network::B : AdNetworkAdapter::Network::A;
 }
 
-void AdsManager::ReportNetworkBMissing() {
-    spdlog::error("ads: the remote configuration selects ad network B, which this build does not have: no ads");
+AdNetworkAdapter& AdsManager::Adapter(AdNetworkAdapter::Network network) {
+    const auto index = static_cast<std::size_t>(network);
+    if (auto* adapter = dynamic_cast<AdNetworkAdapter*>(adapters_[index].get())) return *adapter;
+    return absent_[index];
 }
 
-void AdsManager::ShowAdNotAvailable() {
-    if (Toast* toast = Toast::instance.get()) toast->ShowMessage(AD_NOT_AVAILABLE, 1.5f);
-}
+void AdsManager::RequestReward() { Adapter().RequestReward(); }
 
-void AdsManager::RequestReward() {
-    if (UseApplovin()) return ReportNetworkBMissing();
-    if (AdmobController* admob = AdmobController::Instance()) admob->RequestRewardAd();
-}
-
-bool AdsManager::CanShowReward() {
-    if (UseApplovin()) return false;
-    const AdmobController* admob = AdmobController::Instance();
-    return admob && admob->reward && admob->reward->can_show();
-}
+bool AdsManager::CanShowReward() { return Adapter().CanShowReward(); }
 
 void AdsManager::ShowReward(std::function<void()> _rewardShow, std::function<void()> _rewardClose) {
-    if (UseApplovin()) {
-        ReportNetworkBMissing();
-        ShowAdNotAvailable();
-    } else if (AdmobController* admob = AdmobController::Instance()) {
-        admob->ShowRewardAd(std::move(_rewardShow), std::move(_rewardClose));
-    } else {
-        ShowAdNotAvailable();
-    }
+    Adapter().ShowReward(std::move(_rewardShow), std::move(_rewardClose));
 }
 
-void AdsManager::RequestNative() {
-    if (UseApplovin()) return;
-    if (AdmobController* admob = AdmobController::Instance()) admob->RequestNativeAd();
-}
+void AdsManager::RequestNative() { Adapter().RequestNative(); }
 
 void AdsManager::ShowNativeAdsCustom(engine::Image* adIcon, engine::Image* adChoices, engine::Image* adBg,
                                      engine::Text* adHeadLine, engine::Text* adAdvertiser,
                                      engine::Text* adCallToAction, engine::GameObject* nativePanel) {
-    if (UseApplovin() || !isNativeLoaded || !nativeAd) return;
+    if (!Adapter().ServesNativeAds() || !isNativeLoaded || !nativeAd) return;
     isNativeLoaded = false;  // each loaded native ad is displayed once
     services::NativeAd& ad = *nativeAd;
     if (adBg && !ad.images().empty()) {
@@ -109,13 +87,7 @@ void AdsManager::ShowNativeAdsCustom(engine::Image* adIcon, engine::Image* adCho
     if (nativePanel) nativePanel->set_active(true);
 }
 
-void AdsManager::ShowOpenAds(std::function<void()> _openAdsClose) {
-    AdmobController* admob = UseApplovin() ? nullptr : AdmobController::Instance();
-    if (admob)
-        admob->ShowOpenAds(std::move(_openAdsClose));
-    else if (_openAdsClose)
-        _openAdsClose();  // network B (or no adapter): at once
-}
+void AdsManager::ShowOpenAds(std::function<void()> _openAdsClose) { Adapter().ShowOpenAds(std::move(_openAdsClose)); }
 
 std::string AdsManager::RewardAdUnitAdmob() const {
     const std::string& production = rewardIdAdmob.get();

@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/routine/Routine.h"
+#include "game/ads/AbsentAdNetwork.h"
+#include "game/ads/AdNetworkAdapter.h"
 #include "game/core/Singleton.h"
 #include "services/ads/AdNetworkA.h"
 #include "services/remoteconfig/PublishedValue.h"
@@ -14,9 +17,10 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The one way the game uses advertising: chooses the ad network for the run, starts its
-// SDK once the device is online, watches connectivity, and offers rewarded and native ads.
-// Network A's work is done by AdmobController. Lives for the whole run.
+// The one way the game uses advertising: chooses the ad network, starts its SDK once the
+// device is online, watches connectivity, and offers rewarded and native ads. The network's
+// work is done by the adapter that registered for it (AdmobController for network A).
+// Lives for the whole run.
 class AdsManager : public Singleton<AdsManager> {
 public:
     // Shared by both network adapters; one copy for the run (ProcessState::Reset starts
@@ -70,16 +74,23 @@ public:
     std::string RewardAdUnitAdmob() const;
     std::string NativeAdUnitAdmob() const;
 
-    static inline const std::string AD_NOT_AVAILABLE = "Ad is not available at the moment";
-    // The toast for a show attempt that found no ad.
-    static void ShowAdNotAvailable();
+    // A network's adapter registers itself here when it wakes.
+    template <class Adapter>
+    static void RegisterAdapter(AdNetworkAdapter::Network network, Adapter& adapter) {
+        adapters_[static_cast<std::size_t>(network)] = &adapter;
+    }
 
 private:
     engine::Routine InitAds();
-    // "applovin" selects network B for the call being made.
-    static bool UseApplovin();
-    // Network B is not part of this build: while it is selected no rewarded ad is ever ready.
-    static void ReportNetworkBMissing();
+    // "applovin" in the remote configuration selects network B; it is asked at every call,
+    // so a configuration that arrives late moves the following calls to network B.
+    static AdNetworkAdapter::Network SelectedNetwork();
+    // The selected network's adapter, or a stand-in that serves no ads when it has none.
+    AdNetworkAdapter& Adapter(AdNetworkAdapter::Network network);
+    AdNetworkAdapter& Adapter() { return Adapter(SelectedNetwork()); }
+
+    static inline std::array<engine::Handle<engine::Behaviour>, 2> adapters_;
+    std::array<AbsentAdNetwork, 2> absent_{AbsentAdNetwork{"ad network A"}, AbsentAdNetwork{"ad network B"}};
 };
 
 inline AdsManager::RunState AdsManager::run;

@@ -104,10 +104,8 @@ void UiManager::Start() {
 }
 
 void UiManager::OnDestroy() {
-    if (instance.get() == this) {
-        instance.reset();
-        OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
-    }
+    if (instance.get() == this) OnChangeShowDialogState.remove_all_listeners();  // the HUD is its one listener
+    instance_slot::release(instance, *this);
     instance_slot::release(ModeHud::instance, *this);
 }
 

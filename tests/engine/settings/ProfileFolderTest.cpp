@@ -35,17 +35,39 @@ INSTANTIATE_TEST_SUITE_P(
     ProfileFolder, ProfileFolderTest,
     ::testing::Values(FolderCase{"CommandLineWins", "/tmp/p1", kBoth, "/tmp/p1"},
                       FolderCase{"RelativeCommandLineKept", "profiles/a", kBoth, "profiles/a"},
-                      FolderCase{"EmptyCommandLineIgnored", "", kBoth, "/data/mergefront"},
                       FolderCase{"XdgDataHome", std::nullopt, kBoth, "/data/mergefront"},
                       FolderCase{"EmptyXdgCountsAsUnset", std::nullopt, {{"XDG_DATA_HOME", ""}, {"HOME", "/home/ann"}},
                                  "/home/ann/.local/share/mergefront"},
-                      FolderCase{"HomeOnly", std::nullopt, {{"HOME", "/home/ann"}}, "/home/ann/.local/share/mergefront"}),
+                      FolderCase{"HomeOnly", std::nullopt, {{"HOME", "/home/ann"}}, "/home/ann/.local/share/mergefront"},
+                      FolderCase{"RelativeXdgIgnored", std::nullopt, {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/ann"}},
+                                 "/home/ann/.local/share/mergefront"}),
     [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
-TEST(ProfileFolder, NoFolderKnownIsReported) {
-    const std::map<std::string, std::string> empty_home{{"HOME", ""}};
-    EXPECT_THROW(resolve_profile_folder(std::nullopt, reader_of(empty_home)), SettingsError);
+struct UnknownFolderCase {
+    const char* name;
+    std::optional<std::string> cli;
+    std::map<std::string, std::string> environment;
+};
+
+class UnknownProfileFolderTest : public ::testing::TestWithParam<UnknownFolderCase> {};
+
+TEST_P(UnknownProfileFolderTest, IsReportedWithWhatToDo) {
+    const UnknownFolderCase& c = GetParam();
+    try {
+        resolve_profile_folder(c.cli, reader_of(c.environment));
+        ADD_FAILURE() << "a folder was made up";
+    } catch (const SettingsError& error) {
+        EXPECT_NE(std::string(error.what()).find("--profile"), std::string::npos) << error.what();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ProfileFolder, UnknownProfileFolderTest,
+    ::testing::Values(UnknownFolderCase{"EmptyCommandLine", "", kBoth},
+                      UnknownFolderCase{"NothingSet", std::nullopt, {}},
+                      UnknownFolderCase{"EmptyHome", std::nullopt, {{"HOME", ""}}},
+                      UnknownFolderCase{"RelativeHomeAndXdg", std::nullopt, {{"XDG_DATA_HOME", "d"}, {"HOME", "."}}}),
+    [](const ::testing::TestParamInfo<UnknownFolderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/settings/ProfileFolder.h"
+#include "engine/settings/SaveFileRecovery.h"
 #include "engine/settings/SettingsError.h"
 #include "engine/settings/SqliteSettingsStore.h"
+#include "tests/engine/settings/FullDisk.h"
 #include "tests/engine/settings/ScratchFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -17,6 +20,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FullDisk;
 using testing::ScratchFolder;
 
 // A plain SQLite connection that looks at the save file the way the sqlite3 tool would.
@@ -90,6 +94,16 @@ TEST_F(SqliteSettingsStoreTest, MissingFileIsCreatedWithItsFolder) {
               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
     EXPECT_EQ(raw.text("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(raw.text("SELECT value FROM prefs WHERE key = 'coin'"), "10");
+    EXPECT_EQ(raw.text("PRAGMA application_id"), std::to_string(SqliteSettingsStore::kApplicationId));
+    EXPECT_EQ(raw.text("PRAGMA user_version"), std::to_string(SqliteSettingsStore::kSchemaVersion));
+}
+
+TEST_F(SqliteSettingsStoreTest, EmptyFileStartsAFreshProfile) {
+    std::ofstream(file_).close();
+    auto store = open();
+    EXPECT_TRUE(store->all().empty());
+    store->set_int("coin", 10);
+    EXPECT_EQ(RawDatabase(file_).text("PRAGMA application_id"), std::to_string(SqliteSettingsStore::kApplicationId));
 }
 
 TEST_F(SqliteSettingsStoreTest, ValuesSurviveReopen) {
@@ -132,10 +146,125 @@ TEST_F(SqliteSettingsStoreTest, IntegerOutsideInt32ReadsAsAbsentButIsListed) {
     EXPECT_EQ(store->all().front(), (SettingEntry{"big", std::int64_t{2147483648}}));
 }
 
-TEST_F(SqliteSettingsStoreTest, PrefsTableWrittenByHandIsAccepted) {
+// Saves written before the marks existed hold exactly our table and nothing else.
+TEST_F(SqliteSettingsStoreTest, UnmarkedSaveWithOnlyOurTableIsAcceptedAndMarked) {
     RawDatabase(file_).exec("create table prefs(key text primary key not null, value not null);"
                             "insert into prefs values('coin', 10)");
     EXPECT_EQ(open()->get_int("coin"), 10);
+    RawDatabase raw(file_);
+    EXPECT_EQ(raw.text("PRAGMA application_id"), std::to_string(SqliteSettingsStore::kApplicationId));
+    EXPECT_EQ(raw.text("PRAGMA user_version"), std::to_string(SqliteSettingsStore::kSchemaVersion));
+}
+
+TEST_F(SqliteSettingsStoreTest, ContentThatFailsTheGamesCheckIsRefusedAsDamaged) {
+    open()->set_int("level_general", 900);
+    const auto before = folder_contents(folder_.path());
+    const auto check = [](SettingsStore& save) -> std::optional<std::string> {
+        if (save.get_int("level_general") > 149) return "level out of range";
+        return std::nullopt;
+    };
+    try {
+        SqliteSettingsStore::open(file_, check);
+        ADD_FAILURE() << "the save was opened";
+    } catch (const SettingsError& error) {
+        EXPECT_EQ(error.kind(), SettingsError::Kind::Damaged);
+        EXPECT_NE(std::string(error.what()).find("level out of range"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(folder_contents(folder_.path()), before);
+}
+
+// SQLite replays whatever journal lies beside the file; one copied from another database replaces our pages.
+TEST_F(SqliteSettingsStoreTest, StaleJournalFromAnotherDatabaseIsRefused) {
+    open()->set_int("coin", 10);
+    const fs::path other = folder_.path() / "other.db";
+    RawDatabase writer(other);
+    writer.exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE notes(text); "
+                "INSERT INTO notes VALUES('hello')");
+    fs::copy_file(fs::path(other) += "-wal", fs::path(file_) += "-wal", fs::copy_options::overwrite_existing);
+    try {
+        open();
+        ADD_FAILURE() << "a save with another database's journal was opened";
+    } catch (const SettingsError& error) {
+        EXPECT_EQ(error.kind(), SettingsError::Kind::Damaged) << error.what();
+    }
+}
+
+// Root may write any file, so the check runs as a user without that power.
+TEST_F(SqliteSettingsStoreTest, ReadOnlySaveIsRefusedAsAPermissionProblem) {
+    open()->set_int("coin", 10);
+    fs::permissions(folder_.path(), fs::perms::all);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        try {
+            open();
+            _exit(1);
+        } catch (const SettingsError& error) {
+            const std::string message = error.what();
+            const bool clear = error.kind() == SettingsError::Kind::Unwritable &&
+                               message.find("permission") != std::string::npos &&
+                               message.find(file_.string()) != std::string::npos;
+            if (!clear) std::fprintf(stderr, "%s\n", message.c_str());
+            _exit(clear ? 0 : 2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened, 2: refused without a clear message, 3: no user to test as";
+}
+
+TEST_F(SqliteSettingsStoreTest, FailedCommitStaysPendingAndIsSavedWithTheNextFrame) {
+    FullDisk disk;
+    auto game = open();
+    auto tool = open();
+    game->set_int("coin", 20);
+    disk.set_full(true);
+    game->begin_frame();
+    game->set_int("coin", 16);  // a purchase: payment, price and the new creature in one frame
+    game->set_int("coin_monster", 132);
+    game->set_int("monster_type3", 1);
+    game->end_frame();
+    EXPECT_TRUE(game->commit_failing());
+    EXPECT_EQ(game->get_int("coin"), 16) << "the game must go on reading what it wrote";
+    EXPECT_EQ(game->get_int("monster_type3"), 1);
+
+    game->begin_frame();
+    game->set_int("monster_type4", 1);
+    game->end_frame();
+    EXPECT_EQ(tool->get_int("coin"), 20) << "the file holds only whole frames";
+    EXPECT_FALSE(tool->has_key("monster_type3"));
+
+    game->set_int("gem", 5);  // outside a frame: saved at once, or reported
+    EXPECT_TRUE(game->commit_failing());
+
+    disk.set_full(false);
+    game->begin_frame();
+    game->set_int("monster_type5", 1);
+    game->end_frame();
+    EXPECT_FALSE(game->commit_failing());
+    EXPECT_EQ(tool->get_int("coin"), 16);
+    EXPECT_EQ(tool->get_int("coin_monster"), 132);
+    for (const char* key : {"monster_type3", "monster_type4", "monster_type5"}) EXPECT_EQ(tool->get_int(key), 1) << key;
+    EXPECT_EQ(tool->get_int("gem"), 5);
+}
+
+TEST_F(SqliteSettingsStoreTest, LastGoodCopyIsKeptAtStartAndRefreshedAtQuit) {
+    const fs::path backup = SaveFileRecovery::backup_of(file_);
+    open()->set_int("coin", 10);
+    ASSERT_TRUE(fs::exists(backup)) << "quitting keeps a copy";
+    EXPECT_EQ(RawDatabase(backup).text("SELECT value FROM prefs WHERE key = 'coin'"), "10");
+    {
+        auto store = open();
+        store->set_int("coin", 30);
+        EXPECT_EQ(RawDatabase(backup).text("SELECT value FROM prefs WHERE key = 'coin'"), "10");
+    }
+    RawDatabase copy(backup);
+    EXPECT_EQ(copy.text("SELECT value FROM prefs WHERE key = 'coin'"), "30");
+    EXPECT_EQ(copy.text("PRAGMA journal_mode"), "delete") << "the copy is one file on its own";
+    EXPECT_EQ(copy.text("PRAGMA application_id"), std::to_string(SqliteSettingsStore::kApplicationId));
 }
 
 TEST_F(SqliteSettingsStoreTest, JournalIsFoldedIntoTheFileOnlyWhenAsked) {
@@ -260,6 +389,25 @@ void create_a_folder(const fs::path& file) {
     fs::create_directories(file);
 }
 
+void create_another_programs_database(const fs::path& file) {
+    RawDatabase(file).exec("PRAGMA application_id=1234; "
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+}
+
+void create_an_unmarked_database_with_other_tables(const fs::path& file) {
+    RawDatabase(file).exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL); CREATE TABLE notes(t)");
+}
+
+void create_an_unmarked_database_without_prefs(const fs::path& file) {
+    RawDatabase(file).exec("CREATE TABLE notes(t); INSERT INTO notes VALUES('x')");
+}
+
+void create_a_save_of_a_newer_game(const fs::path& file) {
+    RawDatabase(file).exec(fmt::format("PRAGMA application_id={}; PRAGMA user_version=99; "
+                                       "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
+                                       SqliteSettingsStore::kApplicationId));
+}
+
 class DamagedSaveTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<DamagedSave> {};
 
 TEST_P(DamagedSaveTest, IsRefusedByNameAndLeftUntouched) {
@@ -272,6 +420,7 @@ TEST_P(DamagedSaveTest, IsRefusedByNameAndLeftUntouched) {
         const std::string message = error.what();
         EXPECT_NE(message.find(file_.string()), std::string::npos) << message;
         EXPECT_NE(message.find(GetParam().problem), std::string::npos) << message;
+        EXPECT_EQ(message.find("left as it is"), std::string::npos) << "the caller says that, once";
     }
     EXPECT_EQ(folder_contents(folder_.path()), before);
 }
@@ -282,7 +431,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedSave{"TruncatedDatabase", truncate_a_real_save, "is damaged"},
                       DamagedSave{"ScribbledPage", scribble_over_a_page_of_a_real_save, "is damaged"},
                       DamagedSave{"PrefsOfAnotherShape", create_prefs_of_another_shape, "another shape"},
-                      DamagedSave{"Folder", create_a_folder, "cannot be"}),
+                      DamagedSave{"Folder", create_a_folder, "cannot be"},
+                      DamagedSave{"AnotherProgramsDatabase", create_another_programs_database, "another program"},
+                      DamagedSave{"UnmarkedWithOtherTables", create_an_unmarked_database_with_other_tables,
+                                  "not a Mergefront save (it holds notes, prefs)"},
+                      DamagedSave{"UnmarkedWithoutPrefs", create_an_unmarked_database_without_prefs,
+                                  "not a Mergefront save (it holds notes)"},
+                      DamagedSave{"SaveOfANewerGame", create_a_save_of_a_newer_game, "newer version"}),
     [](const ::testing::TestParamInfo<DamagedSave>& info) { return std::string(info.param.name); });
 
 }  // namespace
