@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/App.h"
+#include "game/core/GameRandom.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Mergefront: merge creatures, build an army, win 150 levels."};
@@ -18,10 +19,18 @@ int main(int argc, char** argv) {
                    "what to do when the save file is damaged: restore (the last good copy) or new (a new profile, "
                    "the damaged file kept beside it)")
         ->check(CLI::IsMember({"restore", "new"}));
-    cli.add_option("--seed", options.seed, "seed of every random choice, to replay a run (default: a fresh one, logged)");
+    std::optional<std::string> seed;
+    cli.add_option("--seed", seed, "seed of every random choice, to replay a run (default: a fresh one, logged)");
     cli.add_option("--window", window, "window size as WxH (default 540x960)");
     cli.add_flag("--fullscreen", options.fullscreen, "fill the screen");
     CLI11_PARSE(cli, argc, argv);
+    if (seed) {
+        options.seed = GameRandom::ParseSeed(*seed);
+        if (!options.seed) {
+            std::fprintf(stderr, "mergefront: --seed wants %s, got '%s'\n", GameRandom::SEED_RULE, seed->c_str());
+            return 2;
+        }
+    }
     if (!window.empty()) {
         int w = 0, h = 0;
         char x = 0, rest = 0;

@@ -1,7 +1,5 @@
 #include "app/commands/StartupCommands.h"
 
-#include <charconv>
-#include <cstdint>
 #include <memory>
 
 #include "app/Console.h"
@@ -24,13 +22,11 @@ void add_startup_commands(Console& console) {
                 [](const Console::Args& args) {
                     if (args.size() > 1) throw ConsoleError("usage: seed [N]");
                     if (args.size() == 1) {
-                        const std::string& text = args[0];
-                        std::uint64_t seed = 0;
-                        const auto r = std::from_chars(text.data(), text.data() + text.size(), seed);
-                        if (r.ec != std::errc() || r.ptr != text.data() + text.size())
-                            throw ConsoleError("the seed must be a whole number from 0 to 18446744073709551615, got '" +
-                                               text + "'");
-                        GameRandom::Seed(seed);
+                        const auto seed = GameRandom::ParseSeed(args[0]);
+                        if (!seed)
+                            throw ConsoleError(std::string("the seed must be ") + GameRandom::SEED_RULE + ", got '" +
+                                               args[0] + "'");
+                        GameRandom::Seed(*seed);
                     }
                     return nlohmann::json{{"seed", GameRandom::CurrentSeed()}};
                 });

@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/world/BoxCollider.h"
 #include "game/battle/Players.h"
-#include "game/board/GameController.h"
+#include "game/board/CadreBoard.h"
 #include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
 #include "game/core/ModeHud.h"
@@ -123,10 +123,10 @@ void Cadre::upgrade(int tp, std::function<void()> upgradeCompleted) {
     if (tp >= 1 && tp < Family::top) {
         GameManager* profile = GameManager::instance.get();
         const int unlocked = profile ? std::invoke(Family::unlocked, *profile) : 0;
-        GameController* board = GameController::Instance.get();
+        const CadreBoard* board = CadreBoard::get();
         // A level never held before is revealed by the close-up, which calls the completion itself.
-        if (tp == unlocked && Utility::CurGameMode == Utility::GameMode::Main && board) {
-            board->start_routine(Focus(Family::character, tp, std::move(upgradeCompleted)));
+        if (tp == unlocked && Utility::CurGameMode == Utility::GameMode::Main && board && board->reveals_new_levels()) {
+            CadreBoard::instance->start_routine(Focus(Family::character, tp, std::move(upgradeCompleted)));
             return;
         }
         std::invoke(Family::transform, *this, tp);
@@ -142,8 +142,8 @@ engine::Routine Cadre::Focus(CharacterType characterType, int characterIndex, st
 
 template <class Family>
 engine::Routine Cadre::focus(int characterIndex, std::function<void()> completed) {
-    GameController* board = GameController::Instance.get();
-    engine::Camera* camera = board ? board->cam.get() : nullptr;
+    CadreBoard* board = CadreBoard::get();
+    engine::Camera* camera = board ? board->camera() : nullptr;
     if (!camera) {  // nothing to film with: the new level simply appears
         std::invoke(Family::transform, *this, characterIndex);
         if (completed) completed();

@@ -40,10 +40,6 @@ public:
     bool HasCreature() const { return has_din || has_warrior; }
     void color_cadre();
     void hide_color_cadre();
-    void set_true_din() { has_din = true; }
-    void set_false_din() { has_din = false; }
-    void set_true_warrior() { has_warrior = true; }
-    void set_false_warrior() { has_warrior = false; }
     void set_active_true() { active = true; }
     void set_active_false() { active = false; }
     void hide_all_monster();
@@ -67,7 +63,7 @@ public:
     void ShowNewWarriorPanel();
 
     // The camera close-up on this cell for a newly unlocked level: hides the rest of the
-    // world, circles the cell, transforms the creature, and comes back. Runs on the board controller.
+    // world, circles the cell, transforms the creature, and comes back. Runs on the cell's board.
     engine::Routine Focus(CharacterType characterType, int characterIndex, std::function<void()> completed);
 
     // Where a finger lands on this cell on screen: the top of its collider.

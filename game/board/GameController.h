@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,16 +7,18 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
-#include "engine/world/Physics.h"
 #include "game/board/Cadre.h"
+#include "game/board/CadreBoard.h"
+#include "game/board/DragMerge.h"
 #include "game/board/LevelTemplate.h"
 #include "game/core/RunGate.h"
 
 // The main-mode board: rebuilds the player's cells from the profile when the scene
-// starts, brings in the current level's enemies, turns the finger into picks, drags,
-// moves and merges between battles, and writes the board back after every change.
-// It backs the run gate in main mode.
-class GameController : public engine::Behaviour, public RunGate {
+// starts, brings in the current level's enemies, and hands the finger to the board's
+// drag and merge with the main mode's rules: the first move and merge end tutorial
+// steps, merges feed the level's ledger, new levels are revealed, and the board is
+// written back after every change. It backs the run gate in main mode.
+class GameController : public engine::Behaviour, public RunGate, public CadreBoard {
 public:
     static inline engine::Handle<GameController> Instance;
 
@@ -38,7 +39,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
+    void Update() override { drag_merge_.update(); }
     void OnDestroy() override;
 
     bool IsGameRunning() const override { return game_run; }
@@ -48,30 +49,24 @@ public:
     void add_monster_to_scene(int index, int level);
     void add_warrior_to_scene(int index, int level);
     void save_details_cadres();
-    void get_to_list_empty_cadres(Cadre* cdr);
-    void delete_from_list_cadres(Cadre* cdr);
+    void get_to_list_empty_cadres(Cadre* cdr) { drag_merge_.get_to_list_empty_cadres(cdr); }
+    void delete_from_list_cadres(Cadre* cdr) { drag_merge_.delete_from_list_cadres(cdr); }
 
-    void SetActiveAllPlayers(bool isActive);
-    void SetActiveAllEnemies(bool isActive);
-    void SetActiveAllPlayersAndEnemies(bool isActive);
-    void SetActivePlayerCadre(Cadre* cadre, bool isActive);
-    void SetEnableUiCanvas(bool isEnable);
+    void SetActiveAllPlayers(bool isActive) { drag_merge_.SetActiveAllPlayers(isActive); }
+    void SetActiveAllEnemies(bool isActive) { drag_merge_.SetActiveAllEnemies(isActive); }
+    void SetActiveAllPlayersAndEnemies(bool isActive) override { drag_merge_.SetActiveAllPlayersAndEnemies(isActive); }
+    void SetActivePlayerCadre(Cadre* cadre, bool isActive) override { drag_merge_.SetActivePlayerCadre(cadre, isActive); }
+    void SetEnableUiCanvas(bool isEnable) override;
+
+    engine::Camera* camera() const override { return cam.get(); }
+    bool reveals_new_levels() const override { return drag_merge_.rules().reveals_new_levels; }
 
 private:
     void load_details_cadres();
-    std::optional<engine::RaycastHit> cast(std::uint32_t layer_mask) const;
-    void pick();
-    void choose_target();
-    void follow();
-    void drop();
-    // A cell that got a new creature while it was the drop target stops being one.
-    void release_taken_target(Cadre& cell);
-    template <class Family>
-    void place(int index, int level);
-    template <class Family>
-    void drop_on(Cadre& from, Cadre& to);
-    template <class Family>
-    void move(Cadre& from, Cadre& to);
-    template <class Family>
-    void merge(Cadre& from, Cadre& to);
+    DragMergeRules main_rules();
+
+    DragMerge drag_merge_{*this,
+                    {list_cadres, list_empty_cadres, cam, cadre_layer, ground_layer, game_run, can_move, type_move,
+                     clicked_object, current_object, previous_object, character},
+                    main_rules()};
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/board/BoardLayout.h"
 #include "game/challenge/ChallengeModeController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/InstanceSlot.h"
@@ -11,7 +12,6 @@
 #include "game/core/Toast.h"
 
 namespace {
-constexpr int kBoardSlots = 15;
 std::string monster_key(int index) { return "monster_type" + std::to_string(index); }
 std::string warrior_key(int index) { return "warrior_type" + std::to_string(index); }
 
@@ -84,11 +84,11 @@ int GameManager::get_save_warrior(int index) { return PrefManager::GetInt(warrio
 void GameManager::set_save_warrior(int index, int type) { PrefManager::SetInt(warrior_key(index), type); }
 
 void GameManager::save_monster_details() {
-    for (int i = 0; i < kBoardSlots; ++i) set_save_monster(i, 0);
+    for (int i = 0; i < BoardLayout::Slots; ++i) set_save_monster(i, 0);
 }
 
 void GameManager::save_warrior_details() {
-    for (int i = 0; i < kBoardSlots; ++i) set_save_warrior(i, 0);
+    for (int i = 0; i < BoardLayout::Slots; ++i) set_save_warrior(i, 0);
 }
 
 int GameManager::StartFightTimes() { return PrefManager::GetInt(PrefManager::KEY_START_FIGHT_TIMES, 0); }

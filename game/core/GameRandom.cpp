@@ -1,5 +1,6 @@
 #include "game/core/GameRandom.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,13 @@ void GameRandom::Seed(std::uint64_t seed) { run = RunState{seed, std::mt19937_64
 std::uint64_t GameRandom::FreshSeed() {
     std::random_device device;
     return (std::uint64_t{device()} << 32) | device();
+}
+
+std::optional<std::uint64_t> GameRandom::ParseSeed(std::string_view text) {
+    std::uint64_t seed = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
+    return seed;
 }
 
 int GameRandom::Range(int min, int max) { return std::uniform_int_distribution<int>(min, max)(run.generator); }

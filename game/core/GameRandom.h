@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <string_view>
 
 // The one source of every random choice the game makes (targets, coin texts, and the
 // like), so that a run started with the same seed makes the same choices again.
@@ -18,6 +20,10 @@ public:
     static std::uint64_t CurrentSeed() { return run.seed; }
     // A seed no earlier run is likely to have had, for runs that were given none.
     static std::uint64_t FreshSeed();
+    // A seed as written on the command line or the console: decimal digits within
+    // 64 bits, nothing else (no sign, no blanks); none when the text is not one.
+    static std::optional<std::uint64_t> ParseSeed(std::string_view text);
+    static inline const char* const SEED_RULE = "a whole number from 0 to 18446744073709551615";
 
     // A whole number from min to max, both included.
     static int Range(int min, int max);

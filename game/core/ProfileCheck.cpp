@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/settings/SettingsStore.h"
+#include "game/board/BoardLayout.h"
 #include "game/core/Utility.h"
 
 namespace {
-
-constexpr int kBoardSlots = 15;
 
 // An absent key is fine (the game reads its default); a present one must be a whole number in range.
 std::optional<std::string> out_of_range(engine::SettingsStore& save, const std::string& key, int min, int max) {
@@ -24,7 +23,7 @@ std::optional<std::string> ProfileCheck::problem(engine::SettingsStore& save) {
     if (auto p = out_of_range(save, "level_general", 0, Utility::MAX_LEVEL - 1)) return p;
     if (auto p = out_of_range(save, "count_monster", 0, Utility::MonstersCount)) return p;
     if (auto p = out_of_range(save, "count_warrior", 0, Utility::WarriorsCount)) return p;
-    for (int slot = 0; slot < kBoardSlots; ++slot) {
+    for (int slot = 0; slot < BoardLayout::Slots; ++slot) {
         if (auto p = out_of_range(save, fmt::format("monster_type{}", slot), 0, Utility::MonstersCount)) return p;
         if (auto p = out_of_range(save, fmt::format("warrior_type{}", slot), 0, Utility::WarriorsCount)) return p;
     }

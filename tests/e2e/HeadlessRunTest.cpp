@@ -103,6 +103,14 @@ const std::string kRandomBattle =
     "net online\ndebug level 12\ndebug place monster 4\ndebug place monster 4\ndebug place warrior 4\n"
     "debug place warrior 4\ndebug place monster 4\nfight\nframes 200\nboard\nbattle\nbattle wait 120\nquit\n";
 
+TEST(HeadlessRun, ABadSeedStopsTheProgramBeforeItStarts) {
+    const fs::path profile = fresh_folder("bad-seed");
+    int exit_code = 0;
+    EXPECT_EQ(run_mergefront(profile, "quit\n", &exit_code, "--seed -5"), "");
+    EXPECT_EQ(exit_code, 2);
+    fs::remove_all(profile);
+}
+
 TEST(HeadlessRun, ARunReplaysExactlyFromItsSeed) {
     // A run given no seed draws one; the console tells it.
     const fs::path profile = fresh_folder("seed");

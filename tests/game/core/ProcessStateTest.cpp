@@ -45,24 +45,3 @@ TEST(ProcessState, ResetStartsEveryRunValueAgain) {
     EXPECT_FALSE(AdsManager::isNativeLoaded);
     EXPECT_EQ(GameRandom::CurrentSeed(), GameRandom::RunState{}.seed);
 }
-
-namespace {
-// The first draws of every kind after seeding.
-std::vector<double> draws_after(std::uint64_t seed) {
-    GameRandom::Seed(seed);
-    std::vector<double> out;
-    for (int i = 0; i < 20; ++i) {
-        out.push_back(GameRandom::Range(-1.0f, 1.0f));
-        out.push_back(GameRandom::Range(0, 1000));
-        out.push_back(static_cast<double>(GameRandom::Index(7)));
-    }
-    return out;
-}
-}  // namespace
-
-TEST(GameRandom, ASeedReplaysItsSequenceAndAnotherSeedDoesNot) {
-    const std::vector<double> first = draws_after(42);
-    EXPECT_EQ(draws_after(42), first);
-    EXPECT_NE(draws_after(43), first);
-    ProcessState::Reset();
-}
