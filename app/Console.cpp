@@ -124,20 +124,29 @@ void Console::add_builtin_commands() {
         expect_args(args, 2, "set KEY VALUE");
         auto& s = engine_.settings();
         const std::string& text = args[1];
+        // Outside a frame the write is committed at once; a refused commit is no success.
+        const auto saved = [&s, &args](nlohmann::json reply) {
+            if (s.commit_failing()) {
+                throw ConsoleError("cannot save '" + args[0] +
+                                   "': the save file refuses writes (is the disk full?); the value is kept and saved "
+                                   "once it takes them");
+            }
+            return reply;
+        };
         long whole = 0;
         double real = 0;
         const char* end = text.data() + text.size();
         if (auto r = std::from_chars(text.data(), end, whole); r.ec == std::errc() && r.ptr == end &&
                                                                 whole >= INT32_MIN && whole <= INT32_MAX) {
             s.set_int(args[0], static_cast<int>(whole));
-            return nlohmann::json{{"key", args[0]}, {"value", whole}, {"type", "int"}};
+            return saved({{"key", args[0]}, {"value", whole}, {"type", "int"}});
         }
         if (auto r = std::from_chars(text.data(), end, real); r.ec == std::errc() && r.ptr == end) {
             s.set_float(args[0], real);
-            return nlohmann::json{{"key", args[0]}, {"value", real}, {"type", "float"}};
+            return saved({{"key", args[0]}, {"value", real}, {"type", "float"}});
         }
         s.set_text(args[0], text);
-        return nlohmann::json{{"key", args[0]}, {"value", text}, {"type", "text"}};
+        return saved({{"key", args[0]}, {"value", text}, {"type", "text"}});
     });
     add("clock", "clock YYYY-MM-DDTHH:MM:SS", [this](const Args& args) {
         expect_args(args, 1, "clock YYYY-MM-DDTHH:MM:SS");

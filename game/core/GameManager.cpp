@@ -31,6 +31,24 @@ void GameManager::Awake() {
 // The phone's back key; on the desktop Escape stands for it, so it is handled everywhere.
 void GameManager::Update() {
     if (engine::input().back_released()) OnBackPressed();
+    WarnWhileUnsaved();
+}
+
+// A full disk must not cost progress in silence: the toast stays up for as long as the file refuses the
+// frame's writes (they are kept and saved once it takes them), and goes when saving works again.
+void GameManager::WarnWhileUnsaved() {
+    constexpr float kUntilSavingWorks = 1.0e6f;
+    Toast* toast = Toast::instance.get();
+    if (!toast) return;
+    if (!PrefManager::IsSaving()) {
+        // A scene load brings a new toast; the warning goes up on it again.
+        if (unsavedWarningOn == toast) return;
+        toast->ShowMessage(UnsavedMessage, kUntilSavingWorks);
+        unsavedWarningOn = toast;
+    } else if (unsavedWarningOn) {
+        unsavedWarningOn->Withdraw(UnsavedMessage);
+        unsavedWarningOn.reset();
+    }
 }
 
 void GameManager::OnBackPressed() {

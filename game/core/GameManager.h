@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/core/RunGate.h"
+#include "game/core/Toast.h"
 #include "game/core/Utility.h"
 
 // The player's profile: one operation per stored value, the run gate, and the
@@ -12,6 +13,7 @@ class GameManager : public engine::Behaviour {
 public:
     static inline engine::Handle<GameManager> instance;
     static constexpr float pressedBackThreshsold = 5.0f;
+    static inline const std::string UnsavedMessage = "Progress cannot be saved";
 
     void Awake() override;
     // The back key: a second press within 5 s of the last toast quits.
@@ -77,6 +79,8 @@ public:
 private:
     static RunGate* run_gate();
     void OnBackPressed();
+    void WarnWhileUnsaved();
+    engine::Handle<Toast> unsavedWarningOn;  // the toast showing that progress cannot be saved
     static inline engine::Handle<engine::Behaviour> mainRunGate;
     static inline engine::Handle<engine::Behaviour> challengeRunGate;
 };

@@ -24,3 +24,4 @@ void PrefManager::SetString(std::string_view key, std::string_view val) { store(
 bool PrefManager::HasKey(std::string_view key) { return store().has_key(key); }
 void PrefManager::DeleteKey(std::string_view key) { store().delete_key(key); }
 void PrefManager::Clear() { store().clear(); }
+bool PrefManager::IsSaving() { return !store().commit_failing(); }

@@ -28,4 +28,6 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void Clear();
+    // False while the save file refuses commits (a full disk); the writes stay pending until it takes them.
+    static bool IsSaving();
 };

@@ -1,5 +1,7 @@
 #include "game/core/Toast.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
@@ -18,6 +20,13 @@ void Toast::OnDestroy() {
 void Toast::ShowMessage(const std::string& msg, float time) {
     queue.push_back(AToast{msg, time});
     ShowOldest();
+}
+
+void Toast::Withdraw(const std::string& msg) {
+    std::erase_if(queue, [&](const AToast& t) { return t.msg == msg; });
+    if (!isShowing || showing_message() != msg) return;
+    stop_routine(hide_routine_);
+    hide_routine_ = start_routine(hide_after(0.0f));
 }
 
 std::string Toast::showing_message() const {
@@ -39,7 +48,7 @@ void Toast::Show(const AToast& toast) {
     }
     SetChildrenActive(true);
     SetShowFlag(true);
-    start_routine(hide_after(toast.time));
+    hide_routine_ = start_routine(hide_after(toast.time));
     isShowing = true;
 }
 

@@ -25,6 +25,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void ShowMessage(const std::string& msg, float time);
+    // Takes back a message that no longer holds: dropped from the queue, hidden at once when on screen.
+    void Withdraw(const std::string& msg);
     // The message on screen, or empty.
     std::string showing_message() const;
 
@@ -35,4 +37,6 @@ private:
     void SetChildrenActive(bool active);
     void SetShowFlag(bool show);
     engine::Text* message_text() const;
+
+    engine::RoutineId hide_routine_{};
 };
