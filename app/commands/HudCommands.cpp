@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/hud/SpinPrize.h"
 #include "game/hud/UiManager.h"
 #include "game/scenes/HudBuilder.h"
 
@@ -65,6 +66,24 @@ std::string captions(const engine::GameObject& button) {
     return out;
 }
 
+// A result screen's multiplier arrow: where it is, what it offers, whether it still moves.
+nlohmann::json spin_json(const engine::Handle<engine::GameObject>& screen) {
+    const SpinPrize* spin = screen ? screen->get_component_in_children<SpinPrize>(true) : nullptr;
+    if (!spin) return nullptr;
+    return {{"active", spin->active},
+            {"arrow", spin->arrow ? spin->arrow->anchored_position.x : 0.0f},
+            {"direction", spin->moving_right() ? "right" : "left"},
+            {"multi", spin->multi},
+            {"total_earning", spin->total_earning},
+            {"offer", text_of(spin->coin_text)},
+            {"no_thanks", shown(spin->no_thanks_btn)}};
+}
+
+nlohmann::json flights_json(const FlyingCurrency& currency) {
+    const CoinGeneration* flights = currency.generation.get();
+    return {{"flights", flights ? flights->flights_in_progress() : 0}, {"amount", currency.in_flight()}};
+}
+
 nlohmann::json hud_json(engine::Engine& engine) {
     UiManager* hud = UiManager::instance.get();
     if (!hud) throw ConsoleError("no HUD: the levels scene is not running");
@@ -73,6 +92,8 @@ nlohmann::json hud_json(engine::Engine& engine) {
     if (engine::GameObject* canvas = engine.active_scene().find(HudCanvasName))
         for (engine::Button* b : canvas->get_components_in_children<engine::Button>(true)) {
             const engine::GameObject& o = b->game_object();
+            // Both result screens name their buttons alike: the one on screen wins.
+            if (buttons.contains(o.name) && !o.active_in_hierarchy()) continue;
             buttons[o.name] = {{"shown", o.active_in_hierarchy()},
                                {"interactable", b->interactable},
                                {"caption", captions(o)}};
@@ -98,6 +119,8 @@ nlohmann::json hud_json(engine::Engine& engine) {
                         {"shop_card", shown(hud->shop_card)},
                         {"loadingPanel", shown(hud->loadingPanel)}}},
             {"earning", {{"win", text_of(hud->txt_earning_win)}, {"lose", text_of(hud->txt_earning_lose)}}},
+            {"spin", {{"win", spin_json(hud->winpanel)}, {"lose", spin_json(hud->lose_panel)}}},
+            {"in_flight", {{"coins", flights_json(hud->coins())}, {"gems", flights_json(hud->gems())}}},
             {"buttons", buttons}};
 }
 

@@ -99,5 +99,18 @@ bool GameArt::draw_visual(const engine::VisualSight& sight, engine::Painter& pai
 bool GameArt::draw_icon(std::string_view name, const engine::PaintRect& box, const glm::vec4& tint,
                         engine::Painter& painter) {
     const glm::vec2 size = box.size();
+    // "monster_7", "warrior_12": a creature standing in the box, for the reveal panels.
+    for (const auto& [prefix, family] : {std::pair{std::string_view("monster_"), CharacterType::Monster},
+                                         std::pair{std::string_view("warrior_"), CharacterType::Warrior}}) {
+        if (!name.starts_with(prefix)) continue;
+        int level = 0;
+        for (const char c : name.substr(prefix.size())) level = c >= '0' && c <= '9' ? level * 10 + (c - '0') : -1000;
+        if (level < 1 || level > CreatureArt::max_level(family)) return false;
+        // The highest level stands about twice as tall as level 1: fit that into the box.
+        const float unit = std::min(size.x, size.y) / 230.0f;
+        const engine::Pen feet = engine::Pen(painter).translated({box.center().x, box.max.y - size.y * 0.05f}).scaled(unit);
+        CreatureArt::draw(feet, family, level, CreaturePose{}, tint, false);
+        return true;
+    }
     return IconArt::draw(engine::Pen(painter).translated(box.center()), name, std::min(size.x, size.y), tint);
 }

@@ -124,6 +124,13 @@ void lock(const Pen& p, const Tint& c) {
     p.triangle({-4.0f, 16.0f}, {4.0f, 16.0f}, {0.0f, 30.0f}, c(kInk));
 }
 
+// A pointer with its tip at the bottom: the result screens' multiplier arrow.
+void arrow(const Pen& p, const Tint& c) {
+    const vec2 shape[] = {{-30.0f, -44.0f}, {30.0f, -44.0f}, {30.0f, -4.0f}, {0.0f, 44.0f}, {-30.0f, -4.0f}};
+    p.polygon_outlined(shape, c(rgb(0xFFFFFF)), c(kInk), 5.0f);
+    p.rect({-16.0f, -34.0f}, {16.0f, -14.0f}, c(rgb(0xFFC83A)));
+}
+
 using IconDraw = void (*)(const Pen&, const Tint&);
 
 struct Entry {
@@ -131,7 +138,8 @@ struct Entry {
     IconDraw draw;
 };
 
-constexpr std::array<Entry, 8> kIcons = {{{"coin", coin},
+constexpr std::array<Entry, 9> kIcons = {{{"arrow", arrow},
+                                          {"coin", coin},
                                           {"gem", gem},
                                           {"cup", cup},
                                           {"chest", chest},

@@ -96,7 +96,7 @@ void LevelAnalytics::show_content(bool isSuccess, const GameController& board) c
     report(WarriorFamily{});
 }
 
-void LevelAnalytics::level_end(bool lost) const {
+void LevelAnalytics::level_end(bool lost, int end_coin, int end_gem) const {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
     const int played = profile->GetLevel() + (lost ? 1 : 0);
@@ -104,9 +104,9 @@ void LevelAnalytics::level_end(bool lost) const {
     services::analytics().log_event(
         "qor_level_end",
         {AnalyticsParameter::text("level_name", level_name(played)), AnalyticsParameter::integer("first_coin", l.firstCoin),
-         AnalyticsParameter::integer("end_coin", profile->getcoin()), AnalyticsParameter::integer("coin_in", l.totalCoinInLevel),
+         AnalyticsParameter::integer("end_coin", end_coin), AnalyticsParameter::integer("coin_in", l.totalCoinInLevel),
          AnalyticsParameter::integer("coin_out", l.coinSpendInLevel), AnalyticsParameter::integer("first_gem", l.firstGem),
-         AnalyticsParameter::integer("end_gem", profile->get_gem()),
+         AnalyticsParameter::integer("end_gem", end_gem),
          AnalyticsParameter::integer("gem_in", l.totalGemAdditionInLevel),
          AnalyticsParameter::integer("gem_out", l.totalGemSpendInLevel),
          AnalyticsParameter::integer("buy_monster", l.charactersBoughtCount),

@@ -26,8 +26,9 @@ public:
     // The battle report: one "qor_show_content" per creature level of both families,
     // with how many cells of the board hold it.
     void show_content(bool isSuccess, const GameController& board) const;
-    // "qor_level_end" from the ledger; `lost` when the lose screen is the one shown.
-    void level_end(bool lost) const;
+    // "qor_level_end" from the ledger; `lost` when the lose screen is the one shown; the
+    // end balances as the counters show them.
+    void level_end(bool lost, int end_coin, int end_gem) const;
     // The two events of a coin purchase of the family named `label`.
     void coin_purchase(const char* label, int price) const;
     // A rewarded advertisement's click, impression or completion for `reward_id`.

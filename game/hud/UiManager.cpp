@@ -52,6 +52,18 @@ void mark_bought(CharacterType family) {
 void UiManager::Awake() {
     instance_slot::claim(instance, *this);
     instance_slot::claim(ModeHud::instance, *this);
+    coins_.generation = coinGeneration;
+    coins_.counter = txt_mmoney;
+    coins_.balance = [] { return GameManager::instance ? GameManager::instance->getcoin() : 0; };
+    coins_.store_balance = [](int coins) {
+        if (GameManager* profile = GameManager::instance.get()) profile->setcoin(coins);
+    };
+    gems_.generation = gemGeneration;
+    gems_.counter = txt_gem;
+    gems_.balance = [] { return GameManager::instance ? GameManager::instance->get_gem() : 0; };
+    gems_.store_balance = [](int gems) {
+        if (GameManager* profile = GameManager::instance.get()) profile->set_gem(gems);
+    };
     const engine::Handle<UiManager> self = this;
     OnChangeShowDialogState.add_listener([self](bool showing) {
         if (self) self->ChangeShowDialogState(showing);
@@ -79,14 +91,16 @@ void UiManager::Start() {
 
     GameManager* profile = GameManager::instance.get();
     if (ChallengeModeManager::HasPrize && profile) {
-        // The prize is already in the balance: it leaves it and comes back as it lands. Until
-        // coins fly, it lands at once.
+        // The prize is already in the stored balance: its flight only brings the counter up to it.
         ChallengeModeManager::HasPrize = false;
-        profile->setcoin(profile->getcoin() - profile->RewardCoinInChallengeMode);
-        manage_coins_start();
-        play("coin");
-        profile->setcoin(profile->getcoin() + profile->RewardCoinInChallengeMode);
-        profile->RewardCoinInChallengeMode = 0;
+        const int prize = profile->RewardCoinInChallengeMode;
+        const engine::Handle<UiManager> self = this;
+        const glm::vec2 from = centerScreenRectransform ? centerScreenRectransform->rect().center() : glm::vec2(540, 960);
+        coins_.replay(from, prize, [self] {
+            play("coin");
+            if (GameManager* p = GameManager::instance.get()) p->RewardCoinInChallengeMode = 0;
+            if (self) self->manage_coins_start();
+        });
         manage_coins_start();
     }
     if (profile) {
@@ -96,8 +110,9 @@ void UiManager::Start() {
     }
     manage_coins_start();
     increment_gems(0);
-    ledger_.firstCoin = profile ? profile->getcoin() : 0;
-    ledger_.firstGem = profile ? profile->get_gem() : 0;
+    // Without the prize still in the air, as the counter shows it.
+    ledger_.firstCoin = coins_.shown();
+    ledger_.firstGem = gems_.shown();
 
     TimeUtils::SetActionTime("time_play_a_level");
     analytics_.level_start();
@@ -120,7 +135,7 @@ void UiManager::increase_money(int nbr) {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
     profile->setcoin(profile->getcoin() + nbr);
-    show_coins();
+    coins_.show();
 }
 
 void UiManager::increment_gems(int index) {
@@ -128,7 +143,7 @@ void UiManager::increment_gems(int index) {
     if (!profile) return;
     ledger_.totalGemAdditionInLevel += index;
     profile->set_gem(profile->get_gem() + index);
-    set_text(txt_gem, std::to_string(profile->get_gem()));
+    gems_.show();
 }
 
 void UiManager::spend_gems(int index) {
@@ -136,16 +151,14 @@ void UiManager::spend_gems(int index) {
     if (!profile) return;
     ledger_.totalGemSpendInLevel += index;
     profile->set_gem(profile->get_gem() - index);
-    set_text(txt_gem, std::to_string(profile->get_gem()));
+    gems_.show();
 }
 
 void UiManager::manage_coins_start() {
-    if (GameManager::instance) show_coins();
+    coins_.show();
     ShowRewardWarriorOrNormalWarriorBtn();
     ShowRewardMonsterOrNormalMonsterBtn();
 }
-
-void UiManager::show_coins() { set_text(txt_mmoney, std::to_string(wallet_.coins())); }
 
 void UiManager::_vibrate() {
     GameManager* profile = GameManager::instance.get();
@@ -226,18 +239,8 @@ void UiManager::LogEventShowContent(bool isSuccess) {
     if (const GameController* board = GameController::Instance.get()) analytics_.show_content(isSuccess, *board);
 }
 
-void UiManager::btn_continue() {
-    if (leaving_) return;
-    leaving_ = true;
-    const std::string screen = Utility::isWin ? "win" : "lose";
-    analytics_.level_end(lose_panel && lose_panel->active_self());
-    const int reward = base_reward();
-    ledger_.totalCoinInLevel += reward;
-    increase_money(reward);
-    play("coin");
-    Utility::lastScreen = screen;
-    TimeUtils::SetActionTime("load_time_" + screen + "_to_ingame");
-    LoadSceneRoutine(game_object().scene()->build_index());
+void UiManager::log_level_end() {
+    analytics_.level_end(lose_panel && lose_panel->active_self(), coins_.shown(), gems_.shown());
 }
 
 // ---------------------------------------------------------------- leaving the level
@@ -260,6 +263,27 @@ void UiManager::btn_next() {
 void UiManager::LoadSceneRoutine(int index) { start_routine(loading_.load(index)); }
 
 void UiManager::LoadSceneRoutine(const std::string& sceneName) { start_routine(loading_.load(sceneName)); }
+
+// ---------------------------------------------------------------- rewards that fly in
+
+void UiManager::CreateCoinsToAdd(const engine::RectTransform& pos, int countAdd, std::function<void()> complete) {
+    fly_in(coins_, &LevelLedger::totalCoinInLevel, pos, countAdd, std::move(complete));
+}
+
+void UiManager::CreatGemsToAdd(const engine::RectTransform& pos, int countAdd, std::function<void()> completed) {
+    fly_in(gems_, &LevelLedger::totalGemAdditionInLevel, pos, countAdd, std::move(completed));
+}
+
+void UiManager::fly_in(FlyingCurrency& currency, int LevelLedger::*ledger, const engine::RectTransform& pos, int amount,
+                       std::function<void()> landed) {
+    const engine::Handle<UiManager> self = this;
+    currency.credit(pos.rect().center(), amount, [self, ledger, amount, landed = std::move(landed)] {
+        if (!self) return;
+        self.get()->ledger_.*ledger += amount;
+        play("coin");
+        if (landed) landed();
+    });
+}
 
 // ---------------------------------------------------------------- buying creatures
 
@@ -287,7 +311,7 @@ void UiManager::buy_with_coins(BuyButton& button) {
         mark_bought(button.family());
         ++ledger_.charactersBoughtCount;
         ledger_.coinSpendInLevel += *price;
-        show_coins();
+        coins_.show();
         warrior_button_.switch_to_ads_when_short();
         monster_button_.switch_to_ads_when_short();
         analytics_.coin_purchase(label_of(button.family()), *price);

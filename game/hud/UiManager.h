@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -6,11 +7,14 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Signal.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleEffect.h"
 #include "game/core/ModeHud.h"
 #include "game/hud/BuyButton.h"
+#include "game/hud/CoinGeneration.h"
+#include "game/hud/FlyingCurrency.h"
 #include "game/hud/LevelAnalytics.h"
 #include "game/hud/LevelLedger.h"
 #include "game/hud/LoadingCover.h"
@@ -55,6 +59,9 @@ public:
     engine::Handle<engine::Text> txt_coin_warrior, txt_coin_monster;
     engine::Handle<engine::Text> rewardWarriorsCountTxt, rewardMonstersCountTxt;
     engine::Handle<engine::GameObject> shop_card;
+    // Flying coins and gems, and where the challenge prize flies in from.
+    engine::Handle<CoinGeneration> coinGeneration, gemGeneration;
+    engine::Handle<engine::RectTransform> centerScreenRectransform;
 
     // Coins earned from battle hits only; the battle adds to it.
     int& totalCoinInLevelWithoutReward = ledger_.totalCoinInLevelWithoutReward;
@@ -94,8 +101,15 @@ public:
     void LoadSceneRoutine(const std::string& sceneName);
     void LogEventShowContent(bool isSuccess);
     void ChangeShowDialogState(bool /*isShowingDialog*/) {}
-    // Leaves a result screen with the base reward: the level-end event, the coins, the next load.
-    void btn_continue();
+    // "qor_level_end": the ledger of the level as a result screen is left.
+    void log_level_end();
+
+    // Rewards that fly in: stored at once, counted on the counter when the last sprite lands.
+    void CreateCoinsToAdd(const engine::RectTransform& pos, int countAdd, std::function<void()> complete = {});
+    void CreatGemsToAdd(const engine::RectTransform& pos, int countAdd, std::function<void()> completed = {});
+    void OnClickRewardCoin() {}
+    const FlyingCurrency& coins() const { return coins_; }
+    const FlyingCurrency& gems() const { return gems_; }
 
     // Buying creatures.
     void btn_add_warrior();
@@ -136,7 +150,9 @@ private:
     engine::Routine show_win_panel();
     engine::Routine show_lose_panel();
     engine::Routine show_summon_routine();
-    void show_coins();
+    // Stores the amount, flies it to its counter, and adds it to the level's ledger as it lands.
+    void fly_in(FlyingCurrency& currency, int LevelLedger::*ledger, const engine::RectTransform& pos, int amount,
+                std::function<void()> landed);
 
     LevelAnalytics analytics_{ledger_};
     MainCoinWallet wallet_;
@@ -145,6 +161,8 @@ private:
     BuyButton monster_button_{CharacterType::Monster, wallet_, board_, btn_monster_, btn_monster_ads, txt_coin_monster};
     ResultScreens results_{ingame, confetti, OnChangeShowDialogState};
     LoadingCover loading_{loadingPanel, OnChangeShowDialogState};
+    FlyingCurrency coins_;
+    FlyingCurrency gems_;
 
     bool isStartedFight_ = false;
     bool leaving_ = false;

@@ -8,6 +8,7 @@
 #include "game/board/GameController.h"
 #include "game/hud/HudWidgets.h"
 #include "game/hud/UiManager.h"
+#include "game/scenes/hud/FlyingRewardsBuilder.h"
 #include "game/scenes/hud/GameControlBuilder.h"
 #include "game/scenes/hud/ResultScreensBuilder.h"
 #include "game/scenes/hud/SummonShopBuilder.h"
@@ -56,6 +57,7 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     build_win_panel(canvas, hud);
     build_lose_panel(canvas, hud);
     build_summon_shop(canvas, hud);
+    build_flying_rewards(canvas, hud);
     build_loading_cover(canvas, hud);
 
     add_confetti(scene, hud);

@@ -99,7 +99,7 @@ std::vector<nlohmann::json> huds_of(const std::vector<nlohmann::json>& replies) 
 
 // A fresh player wins level 1 with taps and one drag, and reaches level 2 with the coins
 // of the level and the base reward.
-TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneAndReachesLevelTwo) {
+TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneDeclinesAndKeepsTheBattleCoins) {
     const auto replies = run_script("level1_win.txt");
     const auto huds = huds_of(replies);
     ASSERT_EQ(huds.size(), 3u);
@@ -110,8 +110,24 @@ TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneAndReachesLevelTwo) {
     const int hits = won["ledger"]["totalCoinInLevelWithoutReward"];
     EXPECT_GT(hits, 0);
     EXPECT_EQ(huds[2]["level"], "LEVEL 2/150");
-    // 10 to start, 4 + 4 for the two creatures, the hits, and the base reward: the 132 of the next purchase.
-    EXPECT_EQ(replies[replies.size() - 2]["value"], 10 - 8 + hits + 132);
+    EXPECT_EQ(won["spin"]["win"]["total_earning"], 132);  // the base reward: the next purchase's price
+    // 10 to start, 4 + 4 for the two creatures, and the hits; no thanks pays nothing more.
+    EXPECT_EQ(replies[replies.size() - 2]["value"], 10 - 8 + hits);
+}
+
+TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneAndClaimsTheMultipliedRewardThroughAnAd) {
+    const auto replies = run_script("level1_claim.txt");
+    const auto huds = huds_of(replies);
+    ASSERT_EQ(huds.size(), 3u);
+    const int hits = huds[0]["ledger"]["totalCoinInLevelWithoutReward"];
+    const auto& claimed = huds[1]["spin"]["win"];  // after the ad, before the reload
+    EXPECT_FALSE(claimed["active"]);
+    const int multi = claimed["multi"];
+    EXPECT_GE(multi, 2);
+    EXPECT_EQ(claimed["offer"], std::to_string(132 * multi));
+    EXPECT_EQ(huds[2]["level"], "LEVEL 2/150");
+    EXPECT_EQ(huds[2]["coins"], std::to_string(10 - 8 + hits + 132 * multi));
+    EXPECT_EQ(replies[replies.size() - 2]["value"], 10 - 8 + hits + 132 * multi);
 }
 
 TEST(HudCommands, ScriptedFreshPlayerBuysTwoWarriorsWithARewardedAd) {

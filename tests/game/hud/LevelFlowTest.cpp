@@ -27,7 +27,7 @@ TEST(HudLevelFlow, StartShowsTheLevelAndBalancesAndLogsTheLevelStart) {
     EXPECT_EQ(HudGame::text(loads[0], 1), "ingame");
 }
 
-TEST(HudLevelFlow, WinAdvancesTheLevelShowsTheScreenAfterTwoAndAHalfSecondsAndContinuesWithTheBaseReward) {
+TEST(HudLevelFlow, WinAdvancesTheLevelShowsTheScreenAfterTwoAndAHalfSecondsAndNoThanksLeavesWithTheBattleCoins) {
     HudGame game;
     game.play(50, 0, kStrongBoard);
     UiManager& hud = game.hud();
@@ -74,7 +74,8 @@ TEST(HudLevelFlow, WinAdvancesTheLevelShowsTheScreenAfterTwoAndAHalfSecondsAndCo
         EXPECT_EQ(HudGame::text(e, 2), "true");
     }
 
-    game.tap("btn_continue_win");
+    game.seconds(1.6);  // no thanks is offered after 1.5 s
+    game.tap("btn_no_thanks");
     const auto ends = game.events("qor_level_end");
     ASSERT_EQ(ends.size(), 1u);
     const std::vector<std::int64_t> expected = {50, 46 + hits, hits, 4, 0, 0, 0, 0, 1, 0};
@@ -84,7 +85,7 @@ TEST(HudLevelFlow, WinAdvancesTheLevelShowsTheScreenAfterTwoAndAHalfSecondsAndCo
     EXPECT_GT(std::get<double>(ends[0].event.params.at(12).value), 0.0);
 
     game.frames(3);  // the reload
-    EXPECT_EQ(game.profile().getcoin(), 46 + hits + 132);
+    EXPECT_EQ(game.profile().getcoin(), 46 + hits);  // declined: the battle's coins only
     EXPECT_EQ(game.hud().level_nbr_txt->text, "LEVEL 2/150");
     EXPECT_FALSE(game.hud().IsStartedFight());
     const auto starts = game.events("qor_level_start");
@@ -139,17 +140,23 @@ TEST(HudLevelFlow, NextSkipsOneLevelAndTheLastLevelIsPlayedAgainAfterAWin) {
     EXPECT_EQ(game.profile().PlayedLevelOneTimesCount(), 0);
 }
 
-TEST(HudLevelFlow, ChallengePrizeLeavesTheBalanceAndLandsBackCountedAsSpent) {
+TEST(HudLevelFlow, ChallengePrizeFliesInWithoutLeavingTheStoredBalanceOrCountingAsSpent) {
     HudGame game;
     game.play(800, 6);
     ChallengeModeManager::HasPrize = true;
-    game.profile().RewardCoinInChallengeMode = 500;
+    game.profile().RewardCoinInChallengeMode = 500;  // already in the 800
     const int spent = PrefManager::GetInt(Utility::SPEND_COIN);
     game.start(1);
     game.frames(2);
     EXPECT_FALSE(ChallengeModeManager::HasPrize);
+    EXPECT_EQ(game.profile().getcoin(), 800);  // a process ended now keeps the prize
+    EXPECT_EQ(game.hud().txt_mmoney->text, "300");
+    EXPECT_EQ(game.hud().FirstCoin(), 300);
+    EXPECT_EQ(game.profile().RewardCoinInChallengeMode, 500);
+    game.seconds(1.5);
+    EXPECT_EQ(game.hud().txt_mmoney->text, "800");
     EXPECT_EQ(game.profile().RewardCoinInChallengeMode, 0);
     EXPECT_EQ(game.profile().getcoin(), 800);
-    EXPECT_EQ(game.hud().txt_mmoney->text, "800");
-    EXPECT_EQ(PrefManager::GetInt(Utility::SPEND_COIN) - spent, 500);
+    EXPECT_EQ(game.hud().TotalCoinInLevel(), 0);  // a replay, not an earning of this level
+    EXPECT_EQ(PrefManager::GetInt(Utility::SPEND_COIN) - spent, 0);
 }
