@@ -11,8 +11,7 @@ void ResultScreens::celebrate() {
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->Play("win");
 }
 
-engine::Routine ResultScreens::reveal(const engine::Handle<engine::GameObject>& screen, double seconds) {
-    co_await engine::wait_seconds(seconds);
+void ResultScreens::reveal(const engine::Handle<engine::GameObject>& screen) {
     if (screen) screen->set_active(true);
     if (ingame_) ingame_->set_active(false);
     dialog_state_.invoke(false);

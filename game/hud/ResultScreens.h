@@ -1,12 +1,11 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/routine/Routine.h"
 #include "engine/ui/Signal.h"
 #include "engine/world/ParticleEffect.h"
 
 // How a battle's end reaches the screen, in either mode: a win is celebrated at once,
-// and a result screen comes over the game after a pause.
+// and a result screen comes over the game when its pause is over.
 class ResultScreens {
 public:
     ResultScreens(engine::Handle<engine::GameObject>& ingame, engine::Handle<engine::ParticleEffect>& confetti,
@@ -15,8 +14,8 @@ public:
 
     // One more battle won (a daily-task counter), the confetti and the sound "win".
     void celebrate();
-    // After `seconds`: shows `screen`, hides the in-game layer and lowers the dialog state.
-    engine::Routine reveal(const engine::Handle<engine::GameObject>& screen, double seconds);
+    // Shows `screen` over the game: hides the in-game layer and lowers the dialog state.
+    void reveal(const engine::Handle<engine::GameObject>& screen);
 
 private:
     engine::Handle<engine::GameObject>& ingame_;

@@ -224,14 +224,16 @@ engine::Routine UiManager::show_win_panel() {
     Utility::isWin = true;
     if (GameManager* profile = GameManager::instance.get()) profile->SetLevel(profile->GetLevel() + 1);
     set_text(txt_earning_win, "+" + std::to_string(base_reward()));
-    co_await results_.reveal(winpanel, 2.5);
+    co_await engine::wait_seconds(2.5);
+    results_.reveal(winpanel);
     TimeUtils::SetActionTime("time_in_win");
 }
 
 engine::Routine UiManager::show_lose_panel() {
     Utility::isWin = false;
     set_text(txt_earning_lose, "+" + std::to_string(base_reward()));
-    co_await results_.reveal(lose_panel, 1.5);
+    co_await engine::wait_seconds(1.5);
+    results_.reveal(lose_panel);
     TimeUtils::SetActionTime("time_in_lose");
 }
 
