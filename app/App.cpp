@@ -11,6 +11,8 @@
 #include "app/commands/AdsCommands.h"
 #include "app/commands/BattleCommands.h"
 #include "app/commands/BoardCommands.h"
+#include "app/commands/ChallengeCommands.h"
+#include "app/commands/DailyCommands.h"
 #include "app/commands/HudCommands.h"
 #include "app/commands/StartupCommands.h"
 #include "engine/core/Engine.h"
@@ -156,6 +158,8 @@ int run_app(const AppOptions& options) {
     add_board_commands(console);
     add_hud_commands(console);
     add_battle_commands(console);
+    add_challenge_commands(console);
+    add_daily_commands(console);
     console.add("screenshot", "screenshot FILE.png (the frame as it stands)", [&engine](const Console::Args& args) {
         if (args.size() != 1) throw ConsoleError("usage: screenshot FILE.png");
         if (!save_screenshot(engine, args[0])) throw ConsoleError("could not write the screenshot " + args[0]);

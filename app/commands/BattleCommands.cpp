@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "app/Console.h"
+#include "app/commands/BoardView.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Visual.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
 #include "game/battle/Weapon.h"
-#include "game/board/GameController.h"
 #include "game/board/ManageLevel.h"
+#include "game/challenge/ChallengeUiManager.h"
 #include "game/core/GameManager.h"
 
 namespace {
@@ -38,9 +39,9 @@ struct Cast {
 
 Cast cast_of_battle(engine::Engine& engine) {
     Cast cast;
-    if (const GameController* board = GameController::Instance.get())
-        for (std::size_t slot = 0; slot < board->list_cadres.size(); ++slot) {
-            const Cadre* c = board->list_cadres[slot].get();
+    if (const std::optional<BoardView> board = running_board())
+        for (std::size_t slot = 0; slot < board->cells->size(); ++slot) {
+            const Cadre* c = (*board->cells)[slot].get();
             const std::string id = "P" + std::to_string(slot);
             if (c && c->has_din && c->active_monster) cast.members.push_back({id, c->active_monster.get(), nullptr});
             if (c && c->has_warrior && c->active_warrior) cast.members.push_back({id, nullptr, c->active_warrior.get()});
@@ -119,12 +120,18 @@ nlohmann::json battle_json(engine::Engine& engine) {
             {"time", engine.time().time()}};
 }
 
-// Until the HUD's fight button exists, the battle starts the way that button starts it.
+// The battle starts the way the fight button starts it; in a challenge, through that
+// button's own operation, so the board stops taking input as it does for a player.
 nlohmann::json fight(Console& console) {
     Players* players = Players::Instance.get();
     Enemies* enemies = Enemies::Instance.get();
-    if (!players || !enemies) throw ConsoleError("no battle: the levels scene is not running");
+    if (!players || !enemies) throw ConsoleError("no battle: neither the levels scene nor the challenge scene is running");
     if (!battle_runs()) throw ConsoleError("the run gate is closed (a merge, a panel or the end of a battle)");
+    if (ChallengeUiManager* hud = ChallengeUiManager::Instance.get()) {
+        if (hud->IsStartedFight()) throw ConsoleError("the fight has already started");
+        hud->OnClickFightBtn();
+        return battle_json(console.engine());
+    }
     players->choose_enemy_for_fight_start();
     enemies->choose_player_for_fight_start();
     return battle_json(console.engine());

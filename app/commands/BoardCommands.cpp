@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/Console.h"
+#include "app/commands/BoardView.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
-#include "game/board/GameController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 
@@ -15,30 +15,30 @@ namespace {
 
 constexpr int kDragFrames = 12;  // frames the finger takes from one cell to the other
 
-GameController& board() {
-    GameController* controller = GameController::Instance.get();
-    if (!controller) throw ConsoleError("no board: the levels scene is not running");
-    return *controller;
+BoardView board() {
+    std::optional<BoardView> view = running_board();
+    if (!view) throw ConsoleError("no board: neither the levels scene nor the challenge scene is running");
+    return *view;
 }
 
-int slot_arg(const GameController& controller, const std::string& text, const char* what) {
+int slot_arg(const BoardView& controller, const std::string& text, const char* what) {
     const long slot = parse_long_arg(text, what);
-    const long count = static_cast<long>(controller.list_cadres.size());
+    const long count = static_cast<long>(controller.cells->size());
     if (slot < 0 || slot >= count)
         throw ConsoleError(std::string(what) + " must be a cell from 0 to " + std::to_string(count - 1) + ", got " + text);
     return static_cast<int>(slot);
 }
 
-int slot_of(const GameController& controller, const Cadre* cell) {
-    for (std::size_t i = 0; i < controller.list_cadres.size(); ++i)
-        if (controller.list_cadres[i].get() == cell) return static_cast<int>(i);
+int slot_of(const BoardView& controller, const Cadre* cell) {
+    for (std::size_t i = 0; i < controller.cells->size(); ++i)
+        if ((*controller.cells)[i].get() == cell) return static_cast<int>(i);
     return -1;
 }
 
-nlohmann::json board_json(const GameController& controller) {
+nlohmann::json board_json(const BoardView& controller) {
     nlohmann::json slots = nlohmann::json::array();
-    for (std::size_t i = 0; i < controller.list_cadres.size(); ++i) {
-        const Cadre* c = controller.list_cadres[i].get();
+    for (std::size_t i = 0; i < controller.cells->size(); ++i) {
+        const Cadre* c = (*controller.cells)[i].get();
         nlohmann::json slot{{"slot", i}, {"family", nullptr}, {"level", 0}};
         if (c && c->has_din) {
             slot["family"] = "monster";
@@ -50,13 +50,13 @@ nlohmann::json board_json(const GameController& controller) {
         slots.push_back(slot);
     }
     nlohmann::json empty = nlohmann::json::array();
-    for (auto& cell : controller.list_empty_cadres) empty.push_back(slot_of(controller, cell.get()));
+    for (auto& cell : *controller.empty) empty.push_back(slot_of(controller, cell.get()));
     const Players* players = Players::Instance.get();
     const Enemies* enemies = Enemies::Instance.get();
     GameManager* profile = GameManager::instance.get();
     return {{"slots", slots},
             {"empty", empty},
-            {"game_run", controller.game_run},
+            {"game_run", controller.running},
             {"level", profile ? profile->GetLevel() + 1 : 0},
             {"players", {{"monsters", players ? players->list_active_monsters.size() : 0},
                          {"warriors", players ? players->list_active_warriors.size() : 0}}},
@@ -66,11 +66,11 @@ nlohmann::json board_json(const GameController& controller) {
 
 // Presses on cell `from`, slides over the frames to cell `to` and lets go there: the
 // same pointer events a finger makes.
-void drag(Console& console, const GameController& controller, int from, int to) {
-    const engine::Camera* camera = controller.cam.get();
+void drag(Console& console, const BoardView& controller, int from, int to) {
+    const engine::Camera* camera = controller.camera;
     if (!camera) throw ConsoleError("the board has no camera");
-    const glm::vec2 start = controller.list_cadres[from]->screen_point(*camera);
-    const glm::vec2 end = controller.list_cadres[to]->screen_point(*camera);
+    const glm::vec2 start = (*controller.cells)[from]->screen_point(*camera);
+    const glm::vec2 end = (*controller.cells)[to]->screen_point(*camera);
     auto& input = console.engine().input();
     input.push({engine::InputEvent::Kind::PointerDown, start});
     console.advance_frames(1);
@@ -91,12 +91,10 @@ nlohmann::json debug_place(const Console::Args& args) {
     const long level = parse_long_arg(args[2], "LEVEL");
     if (level < 1 || level > top)
         throw ConsoleError("LEVEL must be 1 to " + std::to_string(top) + " for a " + args[1] + ", got " + args[2]);
-    GameController& controller = board();
-    if (controller.list_empty_cadres.empty()) throw ConsoleError("the board is full");
-    const int lv = static_cast<int>(level);
-    monster ? controller.add_monster_to_scene(lv - 1, lv) : controller.add_warrior_to_scene(lv - 1, lv);
-    controller.save_details_cadres();
-    return board_json(controller);
+    const BoardView controller = board();
+    if (controller.empty->empty()) throw ConsoleError("the board is full");
+    controller.place(monster ? CharacterType::Monster : CharacterType::Warrior, static_cast<int>(level));
+    return board_json(board());
 }
 
 nlohmann::json debug_level(Console& console, const Console::Args& args) {
@@ -125,7 +123,7 @@ void add_board_commands(Console& console) {
     console.add("drag", "drag I J (press on cell I, move to cell J over the frames, release)",
                 [&console](const Console::Args& args) {
                     if (args.size() != 2) throw ConsoleError("usage: drag I J");
-                    GameController& controller = board();
+                    const BoardView controller = board();
                     const int from = slot_arg(controller, args[0], "I");
                     const int to = slot_arg(controller, args[1], "J");
                     drag(console, controller, from, to);

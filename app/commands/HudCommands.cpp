@@ -11,9 +11,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/challenge/ChallengeModeManager.h"
+#include "game/challenge/ChallengeUiManager.h"
 #include "game/core/GameManager.h"
 #include "game/hud/SpinPrize.h"
 #include "game/hud/UiManager.h"
+#include "game/scenes/ChallengeHudBuilder.h"
 #include "game/scenes/HudBuilder.h"
 
 namespace {
@@ -56,7 +59,8 @@ nlohmann::json tap(Console& console, const std::string& name) {
 
 std::string text_of(const engine::Handle<engine::Text>& text) { return text ? text->text : std::string(); }
 
-bool shown(const engine::Handle<engine::GameObject>& object) { return object && object->active_in_hierarchy(); }
+bool shown(const engine::GameObject* object) { return object && object->active_in_hierarchy(); }
+bool shown(const engine::Handle<engine::GameObject>& object) { return shown(object.get()); }
 
 // The captions of a button, its hidden faces left out, joined by blanks.
 std::string captions(const engine::GameObject& button) {
@@ -84,12 +88,10 @@ nlohmann::json flights_json(const FlyingCurrency& currency) {
     return {{"flights", flights ? flights->flights_in_progress() : 0}, {"amount", currency.in_flight()}};
 }
 
-nlohmann::json hud_json(engine::Engine& engine) {
-    UiManager* hud = UiManager::instance.get();
-    if (!hud) throw ConsoleError("no HUD: the levels scene is not running");
-    GameManager* profile = GameManager::instance.get();
+// Every button on the named canvas: whether it shows, takes presses, and what it reads.
+nlohmann::json buttons_json(engine::Engine& engine, const char* canvas_name) {
     nlohmann::json buttons = nlohmann::json::object();
-    if (engine::GameObject* canvas = engine.active_scene().find(HudCanvasName))
+    if (engine::GameObject* canvas = engine.active_scene().find(canvas_name))
         for (engine::Button* b : canvas->get_components_in_children<engine::Button>(true)) {
             const engine::GameObject& o = b->game_object();
             // Both result screens name their buttons alike: the one on screen wins.
@@ -98,6 +100,29 @@ nlohmann::json hud_json(engine::Engine& engine) {
                                {"interactable", b->interactable},
                                {"caption", captions(o)}};
         }
+    return buttons;
+}
+
+nlohmann::json challenge_hud_json(engine::Engine& engine, const ChallengeUiManager& hud) {
+    const ChallengeModeManager* manager = ChallengeModeManager::Instance.get();
+    return {{"coins", text_of(hud.curCoinTxt)},
+            {"prices", {{"warrior", manager ? manager->CoinNeededToUpgradeWarrior : 0},
+                        {"monster", manager ? manager->CoinNeededToUpgradeMonster : 0}}},
+            {"isStartedFight", hud.IsStartedFight()},
+            {"panels", {{"ingame", shown(hud.ingameObj)},
+                        {"wheel", shown(engine.active_scene().find("WheelSpin"))},
+                        {"winpanel", shown(hud.winPanelObj)},
+                        {"lose_panel", shown(hud.losePanelObj)},
+                        {"loadingPanel", shown(hud.loadingPanel)}}},
+            {"buttons", buttons_json(engine, ChallengeHudCanvasName)}};
+}
+
+nlohmann::json hud_json(engine::Engine& engine) {
+    if (const ChallengeUiManager* challenge = ChallengeUiManager::Instance.get()) return challenge_hud_json(engine, *challenge);
+    UiManager* hud = UiManager::instance.get();
+    if (!hud) throw ConsoleError("no HUD: neither the levels scene nor the challenge scene is running");
+    GameManager* profile = GameManager::instance.get();
+    const nlohmann::json buttons = buttons_json(engine, HudCanvasName);
     return {{"level", text_of(hud->level_nbr_txt)},
             {"coins", text_of(hud->txt_mmoney)},
             {"gems", text_of(hud->txt_gem)},
@@ -132,7 +157,7 @@ void add_hud_commands(Console& console) {
                     if (args.size() != 1) throw ConsoleError("usage: tap NAME");
                     return tap(console, args[0]);
                 });
-    console.add("hud", "hud (counters, ledger, panels shown, every HUD button's state and caption)",
+    console.add("hud", "hud (the running scene's HUD: counters, prices, panels shown, every HUD button's state and caption)",
                 [&console](const Console::Args& args) {
                     if (!args.empty()) throw ConsoleError("usage: hud");
                     return hud_json(console.engine());

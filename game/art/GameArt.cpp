@@ -96,8 +96,41 @@ bool GameArt::draw_visual(const engine::VisualSight& sight, engine::Painter& pai
     return true;
 }
 
+// "monster_7", "warrior_3": a card's picture of that creature level, standing still.
+bool GameArt::draw_portrait(std::string_view name, const engine::PaintRect& box, const glm::vec4& tint,
+                            engine::Painter& painter) {
+    CharacterType family;
+    if (name.starts_with("monster_"))
+        family = CharacterType::Monster;
+    else if (name.starts_with("warrior_"))
+        family = CharacterType::Warrior;
+    else
+        return false;
+    name.remove_prefix(8);
+    int level = 0;
+    for (char c : name) {
+        if (c < '0' || c > '9') return false;
+        level = level * 10 + (c - '0');
+    }
+    if (level < 1 || level > CreatureArt::max_level(family)) return false;
+    CreaturePose pose;
+    pose.still = true;
+    const engine::PaintRect reach = CreatureArt::bounds(family, level, pose.state);
+    const glm::vec2 need = reach.size(), room = box.size();
+    const float scale = std::min(room.x / need.x, room.y / need.y);
+    // The drawing's feet are its origin: place it so that its whole reach sits centred in the box.
+    const glm::vec2 origin = box.center() - reach.center() * scale;
+    PictureKey key;
+    key.add(std::string_view("portrait")).add(family).add(level).add(scale).add(tint);
+    painter.picture(key.value(), origin, {reach.min * scale, reach.max * scale}, [&](engine::Painter& p, glm::vec2 at) {
+        CreatureArt::draw(engine::Pen(p).translated(at).scaled(scale), family, level, pose, tint, false);
+    });
+    return true;
+}
+
 bool GameArt::draw_icon(std::string_view name, const engine::PaintRect& box, const glm::vec4& tint,
                         engine::Painter& painter) {
+    if (draw_portrait(name, box, tint, painter)) return true;
     const glm::vec2 size = box.size();
     // "monster_7", "warrior_12": a creature standing in the box, for the reveal panels.
     for (const auto& [prefix, family] : {std::pair{std::string_view("monster_"), CharacterType::Monster},

@@ -3,7 +3,8 @@
 #include "game/art/CreatureArt.h"
 
 // The game's drawings as the renderer looks them up: visual kinds "monster" and
-// "warrior" (variant = level), "cell", "ground", "enemy_zone", "arrow", and the icons.
+// "warrior" (variant = level), "cell", "ground", "enemy_zone", "arrow", the icons, and
+// the cards' creature pictures "monster_N" and "warrior_N".
 class GameArt final : public engine::ArtLibrary {
 public:
     int flat_layer(const engine::Visual& visual) const override;
@@ -12,6 +13,8 @@ public:
                    engine::Painter& painter) override;
 
 private:
+    static bool draw_portrait(std::string_view name, const engine::PaintRect& box, const glm::vec4& tint,
+                              engine::Painter& painter);
     // A creature is two kept pictures: its shadow on the ground and its body in one
     // frame of its pose, so a battle of forty creatures costs forty-odd copies a frame.
     void draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CharacterType family);

@@ -4,7 +4,6 @@
 #include "game/core/ModeHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
-#include "game/core/Utility.h"
 
 void Enemies::Awake() { instance_slot::claim(Instance, *this); }
 
@@ -38,8 +37,6 @@ void Enemies::check_if_all_enemies_died() {
     stop_all_enemies();
     Players* players = Players::Instance.get();
     if (players) players->stop_all_players();
-    // The challenge scene has its own result screens.
-    if (Utility::CurGameMode == Utility::GameMode::Main)
-        if (ModeHud* hud = ModeHud::get()) hud->show_win();
+    if (ModeHud* hud = ModeHud::get()) hud->show_win();
     if (players) players->win_animation();
 }

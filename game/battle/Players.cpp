@@ -59,8 +59,11 @@ void Players::check_if_all_players_died() {
     Enemies* enemies = Enemies::Instance.get();
     if (enemies) enemies->stop_all_enemies();
     if (enemies) enemies->win_animation();
-    // The challenge scene has its own result screens.
-    if (Utility::CurGameMode == Utility::GameMode::Challenge) return;
+    // A challenge has no hard-level offer: its HUD shows the lose panel.
+    if (Utility::CurGameMode == Utility::GameMode::Challenge) {
+        if (ModeHud* hud = ModeHud::get()) hud->show_lose();
+        return;
+    }
     report_loss();
 }
 

@@ -61,3 +61,19 @@ std::string ContentReader::text(const nlohmann::json& object, const std::string&
     if (!value.is_string()) fail(entry, fmt::format("'{}' must be a text, got {}", key, value.dump()));
     return value.get<std::string>();
 }
+
+std::vector<int> ContentReader::whole_list(const nlohmann::json& object, const std::string& entry, const std::string& key,
+                                           std::size_t count, int min, int max) const {
+    const nlohmann::json& list = array(object, entry, key.c_str());
+    if (list.size() != count) fail(key, fmt::format("must list {} values, found {}", count, list.size()));
+    std::vector<int> out;
+    for (std::size_t i = 0; i < count; ++i) {
+        const nlohmann::json& value = list[i];
+        const std::string place = fmt::format("{}[{}]", key, i);
+        if (!value.is_number_integer()) fail(place, fmt::format("must be a whole number, got {}", value.dump()));
+        const auto n = value.get<long long>();
+        if (n < min || n > max) fail(place, fmt::format("must be {} to {}, got {}", min, max, n));
+        out.push_back(static_cast<int>(n));
+    }
+    return out;
+}

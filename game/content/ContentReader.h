@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,9 @@ public:
     int whole(const nlohmann::json& object, const std::string& entry, const char* key, int min, int max) const;
     float number(const nlohmann::json& object, const std::string& entry, const char* key, float min, float max) const;
     std::string text(const nlohmann::json& object, const std::string& entry, const char* key) const;
+    // A list of exactly `count` whole numbers, each `min` to `max`.
+    std::vector<int> whole_list(const nlohmann::json& object, const std::string& entry, const std::string& key,
+                                std::size_t count, int min, int max) const;
 
     [[noreturn]] void fail(const std::string& entry, const std::string& problem) const;
 

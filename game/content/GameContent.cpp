@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "game/challenge/ChallengeModeController.h"
 #include "game/content/ContentReader.h"
 #include "game/core/CreatureFamily.h"
 #include "game/core/Utility.h"
@@ -71,28 +72,44 @@ EnemyPlacement read_enemy(const ContentReader& reader, const nlohmann::json& o, 
     return e;
 }
 
+// One line-up: the level number it must carry and at least one enemy, no two on one
+// spot. Messages name it "level 6" or "challenge 6" after `kind`.
+LevelLineUp read_line_up(const ContentReader& reader, const nlohmann::json& o, const std::string& entry, const char* kind,
+                         int level) {
+    LevelLineUp line_up;
+    line_up.level = reader.whole(o, entry, "level", level, level);
+    const std::string name = fmt::format("{} {}", kind, line_up.level);
+    const nlohmann::json& enemies = reader.array(o, name, "enemies");
+    if (enemies.empty()) reader.fail(name, "needs at least one enemy");
+    for (std::size_t k = 0; k < enemies.size(); ++k) {
+        const std::string enemy_entry = fmt::format("{}, enemy {}", name, k + 1);
+        const EnemyPlacement e = read_enemy(reader, enemies[k], enemy_entry);
+        for (std::size_t j = 0; j < line_up.enemies.size(); ++j)
+            if (line_up.enemies[j].row == e.row && line_up.enemies[j].col == e.col)
+                reader.fail(enemy_entry, fmt::format("row {} col {} is already taken by enemy {}", e.row, e.col, j + 1));
+        line_up.enemies.push_back(e);
+    }
+    return line_up;
+}
+
 void read_levels_file(const std::filesystem::path& path, GameContent& content) {
     const ContentReader reader(path);
     const nlohmann::json& list = reader.array(reader.root(), "file", "levels");
     if (static_cast<int>(list.size()) != Utility::MAX_LEVEL)
         reader.fail("levels", fmt::format("must list {} levels, found {}", Utility::MAX_LEVEL, list.size()));
-    for (int i = 0; i < Utility::MAX_LEVEL; ++i) {
-        const std::string entry = fmt::format("levels[{}]", i);
-        LevelLineUp line_up;
-        line_up.level = reader.whole(list[i], entry, "level", i + 1, i + 1);
-        const std::string name = fmt::format("level {}", line_up.level);
-        const nlohmann::json& enemies = reader.array(list[i], name, "enemies");
-        if (enemies.empty()) reader.fail(name, "needs at least one enemy");
-        for (std::size_t k = 0; k < enemies.size(); ++k) {
-            const std::string enemy_entry = fmt::format("{}, enemy {}", name, k + 1);
-            const EnemyPlacement e = read_enemy(reader, enemies[k], enemy_entry);
-            for (std::size_t j = 0; j < line_up.enemies.size(); ++j)
-                if (line_up.enemies[j].row == e.row && line_up.enemies[j].col == e.col)
-                    reader.fail(enemy_entry, fmt::format("row {} col {} is already taken by enemy {}", e.row, e.col, j + 1));
-            line_up.enemies.push_back(e);
-        }
-        content.levels.push_back(std::move(line_up));
-    }
+    for (int i = 0; i < Utility::MAX_LEVEL; ++i)
+        content.levels.push_back(read_line_up(reader, list[i], fmt::format("levels[{}]", i), "level", i + 1));
+}
+
+// The challenges' own line-ups, one per challenge level and in the order of that table.
+void read_challenges_file(const std::filesystem::path& path, GameContent& content) {
+    const ContentReader reader(path);
+    const auto& levels = ChallengeModeController::ChallengeModeLevels;
+    const nlohmann::json& list = reader.array(reader.root(), "file", "challenges");
+    if (list.size() != levels.size())
+        reader.fail("challenges", fmt::format("must list {} challenges, found {}", levels.size(), list.size()));
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        content.challenges.push_back(read_line_up(reader, list[i], fmt::format("challenges[{}]", i), "challenge", levels[i]));
 }
 
 }  // namespace
@@ -101,6 +118,9 @@ GameContent GameContent::load(const std::filesystem::path& folder) {
     GameContent content;
     read_creatures(folder / "creatures.json", content);
     read_levels_file(folder / "levels.json", content);
+    read_challenges_file(folder / "challenges.json", content);
+    content.daily = DailyTaskContent::read(folder / "daily_tasks.json");
+    content.shop = ShopContent::read(folder / "shop.json");
     return content;
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/board/CreatureTypes.h"
+#include "game/content/DailyTaskContent.h"
+#include "game/content/ShopContent.h"
 
 // What one level of a monster brings to a fight.
 struct MonsterStats {
@@ -40,8 +42,10 @@ struct LevelLineUp {
     std::vector<EnemyPlacement> enemies;
 };
 
-// The game's data files: creature stats per level (data/creatures.json) and the
-// enemy line-up of every main-mode level (data/levels.json), checked as they load.
+// The game's data files: creature stats per level (data/creatures.json), the enemy
+// line-up of every main-mode level (data/levels.json) and of every challenge
+// (data/challenges.json), the daily tasks and cup chests (data/daily_tasks.json) and the
+// summon shop's prices (data/shop.json), checked as they load.
 class GameContent {
 public:
     static constexpr int EnemyRows = 4;
@@ -50,8 +54,11 @@ public:
     std::vector<MonsterStats> monsters;  // position L - 1 holds level L
     std::vector<WarriorStats> warriors;
     std::vector<LevelLineUp> levels;     // position i holds level index i
+    std::vector<LevelLineUp> challenges; // in the order of the challenge level table
+    DailyTaskContent daily;
+    ShopContent shop;
 
-    // Reads and checks both files of `folder`; throws ContentError naming the file,
+    // Reads and checks every file of `folder`; throws ContentError naming the file,
     // the entry and the problem.
     static GameContent load(const std::filesystem::path& folder);
 

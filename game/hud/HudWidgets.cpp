@@ -1,7 +1,12 @@
 #include "game/hud/HudWidgets.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/UiBuild.h"
+#include "engine/ui/VerticalLayout.h"
+#include "game/ads/Fetch.h"
+#include "game/board/BoardLayout.h"
 
 namespace ui_build = engine::ui_build;
 
@@ -12,7 +17,7 @@ engine::Button& button(engine::GameObject& parent, std::string name, glm::vec2 a
     engine::GameObject& o = ui_build::node(parent, std::move(name), anchor, position, size);
     ui_build::panel(o, color, size.y * 0.3f);
     auto& b = o.add_component<engine::Button>();
-    b.on_click.add_listener(std::move(on_click));
+    if (on_click) b.on_click.add_listener(std::move(on_click));  // empty: the caller binds it once its target exists
     return b;
 }
 
@@ -48,6 +53,108 @@ Modal modal(engine::GameObject& parent, std::string name, glm::vec2 card_size) {
     ui_build::panel(card, kCard, 48.0f);
     panel.set_active(false);
     return {panel, card};
+}
+
+BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
+                          std::function<void()> buy_with_coins, std::function<void()> buy_with_ads) {
+    const glm::vec4 color = warriors ? glm::vec4(0.24f, 0.52f, 0.92f, 1.0f) : kOrange;
+    const char* family = warriors ? "WARRIOR" : "MONSTER";
+    const glm::vec2 size{300, 210};
+    engine::GameObject& holder = ui_build::node(parent, warriors ? "WarriorBuy" : "MonsterBuy", anchor, position, size);
+
+    engine::Button& coins =
+        button(holder, warriors ? "btn_warrior_" : "btn_monster_", {0.5f, 0.5f}, {0, 0}, size, color,
+               std::move(buy_with_coins));
+    caption(coins.game_object(), "Family", {0.5f, 0.0f}, {0, 62}, {280, 70}, family, 44.0f);
+    engine::GameObject& price_plate = ui_build::node(coins.game_object(), "PricePlate", {0.5f, 1.0f}, {0, -58}, {250, 76});
+    ui_build::panel(price_plate, {color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1.0f}, 38.0f).raycast_target = false;
+    engine::Text& price = caption(price_plate, "Price", {0.5f, 0.5f}, {0, 0}, {250, 76}, "", 46.0f, kGold);
+
+    engine::Button& ads =
+        button(holder, warriors ? "btn_warrior_ads" : "btn_monster_ads", {0.5f, 0.5f}, {0, 0}, size,
+               {0.2f, 0.68f, 0.38f, 1.0f},
+               std::move(buy_with_ads));
+    caption(ads.game_object(), "Family", {0.5f, 0.0f}, {0, 62}, {280, 70}, family, 44.0f);
+    engine::GameObject& tag = ui_build::node(ads.game_object(), "AdTag", {0.5f, 1.0f}, {-62, -58}, {96, 64});
+    ui_build::panel(tag, kGold, 20.0f).raycast_target = false;
+    caption(tag, "Caption", {0.5f, 0.5f}, {0, 0}, {96, 64}, "AD", 38.0f, kInk);
+    engine::Text& reward = caption(ads.game_object(), "Reward", {0.5f, 1.0f}, {54, -58}, {120, 76}, "", 50.0f);
+    // Greys the face out while no advertisement is ready.
+    engine::GameObject& loading = ui_build::fill(ads.game_object(), "Loading");
+    ui_build::panel(loading, {0.1f, 0.1f, 0.14f, 0.45f}, size.y * 0.3f).raycast_target = false;
+    loading.add_component<Fetch>();
+    ads.game_object().set_active(false);
+
+    return {coins.game_object(), ads.game_object(), price, reward};
+}
+
+engine::GameObject& loading_cover(engine::GameObject& canvas) {
+    engine::GameObject& loading = ui_build::fill(canvas, "loadingPanel");
+    ui_build::panel(loading, {0.08f, 0.09f, 0.16f, 1.0f}, 0.0f);
+    caption(loading, "Caption", {0.5f, 0.5f}, {0, 0}, {800, 120}, "Loading...", 64.0f);
+    loading.set_active(false);
+    return loading;
+}
+
+engine::ParticleEffect& confetti(engine::Scene& scene) {
+    engine::GameObject& o = scene.create("confetti");
+    o.transform.set_position(BoardLayout::slot_position(7) + glm::vec3(0.0f, 2.5f, 0.0f));
+    auto& effect = o.add_component<engine::ParticleEffect>();
+    effect.color = kGold;
+    effect.count = 60;
+    effect.duration = 2.0f;
+    return effect;
+}
+
+engine::Text& title(engine::GameObject& card, std::string text) {
+    const float width = card.get_component<engine::RectTransform>()->size_delta.x;
+    return caption(card, "Title", {0.5f, 0.0f}, {0, 80}, {width - 260, 110}, std::move(text), 76.0f, kGold);
+}
+
+engine::Button& close_button(engine::GameObject& card, std::string name, std::function<void()> on_click) {
+    return captioned_button(card, std::move(name), {1.0f, 0.0f}, {-80, 80}, {104, 104}, {0.85f, 0.3f, 0.32f, 1.0f}, "X",
+                            56.0f, std::move(on_click));
+}
+
+engine::Image& icon(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, float size,
+                    std::string icon_name) {
+    engine::GameObject& o = ui_build::node(parent, std::move(name), anchor, position, {size, size});
+    engine::Image& image = ui_build::panel(o, glm::vec4(1.0f), 0.0f);
+    image.icon = std::move(icon_name);
+    image.raycast_target = false;
+    return image;
+}
+
+engine::Image& bar(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                   glm::vec4 fill_color) {
+    engine::GameObject& track = ui_build::node(parent, std::move(name), anchor, position, size);
+    ui_build::panel(track, kTrack, size.y * 0.5f).raycast_target = false;
+    engine::GameObject& fill = ui_build::node(track, "Fill", {0.5f, 0.5f}, {0, 0}, size - glm::vec2(8.0f));
+    engine::Image& image = ui_build::panel(fill, fill_color, (size.y - 8.0f) * 0.5f);
+    image.raycast_target = false;
+    image.fill_amount = 0.0f;
+    return image;
+}
+
+engine::GameObject& scroll_list(engine::GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size,
+                                float spacing, engine::ScrollList*& scroll) {
+    engine::GameObject& viewport = ui_build::node(parent, std::move(name), {0.5f, 0.0f}, position, size);
+    ui_build::panel(viewport, kTrack, 30.0f);  // catches the drags between rows
+    engine::GameObject& content = ui_build::node(viewport, "Content", {0.5f, 0.0f}, {0, 0}, {size.x, 0});
+    auto& layout = content.add_component<engine::VerticalLayout>();
+    layout.spacing = spacing;
+    layout.padding_top = layout.padding_bottom = 20.0f;
+    scroll = &viewport.add_component<engine::ScrollList>();
+    scroll->content = content.get_component<engine::RectTransform>();
+    return content;
+}
+
+engine::GameObject& badge(engine::GameObject& parent, float size) {
+    engine::GameObject& dot = ui_build::node(parent, "Badge", {1.0f, 0.0f}, {-size * 0.3f, size * 0.3f}, {size, size});
+    ui_build::panel(dot, {0.95f, 0.22f, 0.25f, 1.0f}, size * 0.5f).raycast_target = false;
+    caption(dot, "Mark", {0.5f, 0.5f}, {0, 0}, {size, size}, "!", size * 0.7f);
+    dot.set_active(false);
+    return dot;
 }
 
 }  // namespace hud_widgets

@@ -46,11 +46,11 @@ void LevelAnalytics::select_content(const char* content_name) const {
                                                            AnalyticsParameter::text("content_name", content_name)});
 }
 
-void LevelAnalytics::replay() const {
+void LevelAnalytics::select_button(const char* content_name) const {
     services::analytics().log_event("qor_select_content", {AnalyticsParameter::text("level_name", level_name(level_number())),
                                                            AnalyticsParameter::text("screen_name", "ingame"),
                                                            AnalyticsParameter::text("content_type", "button"),
-                                                           AnalyticsParameter::text("content_name", "replay")});
+                                                           AnalyticsParameter::text("content_name", content_name)});
 }
 
 void LevelAnalytics::first_play_in_session() const {
@@ -59,11 +59,11 @@ void LevelAnalytics::first_play_in_session() const {
     Utility::firstPlayInSession = true;
 }
 
-void LevelAnalytics::screen_view() const {
+void LevelAnalytics::screen_view(const char* screen_name, const char* since) const {
     services::analytics().log_event(
         "qor_screen_view", {AnalyticsParameter::text("level_name", level_name(level_index())),
-                            AnalyticsParameter::text("screen_name", "ingame"),
-                            AnalyticsParameter::real("time", TimeUtils::GetActionDeltaTime("time_play_a_level"))});
+                            AnalyticsParameter::text("screen_name", screen_name),
+                            AnalyticsParameter::real("time", TimeUtils::GetActionDeltaTime(since))});
 }
 
 void LevelAnalytics::show_content(bool isSuccess, const GameController& board) const {

@@ -19,10 +19,12 @@ public:
     void level_start() const;
     // "qor_select_content" for a control of the in-game screen.
     void select_content(const char* content_name) const;
-    void replay() const;
+    // "qor_select_content" for a button of the in-game screen, with its content type.
+    void select_button(const char* content_name) const;
     void first_play_in_session() const;
-    // "qor_screen_view" as a result screen comes: the level index as it now stands.
-    void screen_view() const;
+    // "qor_screen_view" of `screen_name` with the seconds since the time stamp `since`; the
+    // level named is the level index as it now stands (after a win: the level just won).
+    void screen_view(const char* screen_name, const char* since) const;
     // The battle report: one "qor_show_content" per creature level of both families,
     // with how many cells of the board hold it.
     void show_content(bool isSuccess, const GameController& board) const;

@@ -207,7 +207,7 @@ void UiManager::show_win() {
     Utility::FailTimesCount = 0;
     results_.celebrate();
     start_routine(show_win_panel());
-    analytics_.screen_view();
+    analytics_.screen_view("ingame", "time_play_a_level");
     LogEventShowContent(true);
 }
 
@@ -216,7 +216,7 @@ void UiManager::show_lose() {
     if (profile && profile->GetLevel() == 0) profile->PlayedLevelOneTimesCount(profile->PlayedLevelOneTimesCount() + 1);
     play("lose");
     start_routine(show_lose_panel());
-    analytics_.screen_view();
+    analytics_.screen_view("ingame", "time_play_a_level");
     LogEventShowContent(false);
 }
 
@@ -252,7 +252,7 @@ void UiManager::btn_retry() {
     leaving_ = true;
     LoadSceneRoutine(game_object().scene()->build_index());
     play("button");
-    analytics_.replay();
+    analytics_.select_button("replay");
 }
 
 void UiManager::btn_next() {
@@ -395,4 +395,61 @@ void UiManager::btn_close_shop_card() {
 
 void UiManager::OnApplicationPause(bool paused) {
     if (!paused) AdsManager::pauseGame = false;
+}
+
+// ---------------------------------------------------------------- panels
+
+void UiManager::btn_open_card_panel() {
+    _vibrate();
+    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+    RaiseShowDialogState(true);
+    set_shown(card_panel, true);
+    play("button");
+    analytics_.select_button("my_card");
+    TimeUtils::SetActionTime("time_in_my_card");
+}
+
+void UiManager::btn_close_card_panel() {
+    _vibrate();
+    if (GameController* board = GameController::Instance.get()) board->game_run = true;
+    RaiseShowDialogState(false);
+    set_shown(card_panel, false);
+    play("button");
+    analytics_.screen_view("my_card", "time_in_my_card");
+}
+
+void UiManager::btn_show_monsters() {
+    _vibrate();
+    set_shown(scroll_monster, true);
+    set_shown(scroll_warrior, false);
+    set_shown(line_monster, true);
+    set_shown(line_warrior, false);
+    play("button");
+}
+
+void UiManager::btn_show_warriors() {
+    _vibrate();
+    set_shown(scroll_warrior, true);
+    set_shown(scroll_monster, false);
+    set_shown(line_warrior, true);
+    set_shown(line_monster, false);
+    play("button");
+}
+
+void UiManager::on_click_add_gem() {
+    set_shown(shop_gem, true);
+    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+    analytics_.select_content("gem");
+}
+
+void UiManager::close_shop_gems() {
+    set_shown(shop_gem, false);
+    if (GameController* board = GameController::Instance.get()) board->game_run = true;
+}
+
+void UiManager::OnClickDailyTaskBtn() {
+    play("button");
+    RaiseShowDialogState(true);
+    set_shown(dailyTaskPanelObj, true);
+    if (GameController* board = GameController::Instance.get()) board->game_run = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -59,6 +60,12 @@ public:
     engine::Handle<engine::Text> txt_coin_warrior, txt_coin_monster;
     engine::Handle<engine::Text> rewardWarriorsCountTxt, rewardMonstersCountTxt;
     engine::Handle<engine::GameObject> shop_card;
+    // The panels around the board: the card collection with its two lists and tab lines,
+    // the gem shop and the daily tasks.
+    engine::Handle<engine::GameObject> card_panel, scroll_monster, scroll_warrior, line_monster, line_warrior, shop_gem,
+        dailyTaskPanelObj;
+    // Health and damage of each creature level (position L - 1), shown on the summon shop's cards.
+    std::vector<int> listHealthMonster, listDamgeMonster, listHealthWarrior, listDamgeWarrior;
     // Flying coins and gems, and where the challenge prize flies in from.
     engine::Handle<CoinGeneration> coinGeneration, gemGeneration;
     engine::Handle<engine::RectTransform> centerScreenRectransform;
@@ -126,6 +133,15 @@ public:
     void ShowSummonBtn();
     void btn_open_shop_card();
     void btn_close_shop_card();
+
+    // The panels: each opener stops the board, each closer lets it run again.
+    void btn_open_card_panel();
+    void btn_close_card_panel();
+    void btn_show_monsters();
+    void btn_show_warriors();
+    void on_click_add_gem();
+    void close_shop_gems();
+    void OnClickDailyTaskBtn();
 
     // max(monster price, warrior price): shown on both result screens.
     static int base_reward();

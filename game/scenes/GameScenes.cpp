@@ -2,17 +2,20 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/Utility.h"
+#include "game/scenes/ChallengeScene.h"
 #include "game/scenes/LevelsScene.h"
 #include "game/scenes/SharedObjects.h"
 #include "game/scenes/SplashScene.h"
 
 namespace {
-// The main and challenge scenes get their own content from the board and challenge code.
 void build_levels(engine::Scene& scene) {
     add_shared_objects(scene);
     build_levels_scene(scene);
 }
-void build_challenge(engine::Scene& scene) { add_shared_objects(scene); }
+void build_challenge(engine::Scene& scene) {
+    add_shared_objects(scene);
+    build_challenge_scene(scene);
+}
 }  // namespace
 
 void register_game_scenes(engine::Engine& engine) {

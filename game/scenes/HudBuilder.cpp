@@ -3,13 +3,15 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuild.h"
-#include "engine/world/ParticleEffect.h"
-#include "game/board/BoardLayout.h"
 #include "game/board/GameController.h"
+#include "game/content/GameContent.h"
 #include "game/hud/HudWidgets.h"
 #include "game/hud/UiManager.h"
+#include "game/scenes/hud/CardPanelBuilder.h"
+#include "game/scenes/hud/DailyTaskPanelBuilder.h"
 #include "game/scenes/hud/FlyingRewardsBuilder.h"
 #include "game/scenes/hud/GameControlBuilder.h"
+#include "game/scenes/hud/GemShopBuilder.h"
 #include "game/scenes/hud/ResultScreensBuilder.h"
 #include "game/scenes/hud/SummonShopBuilder.h"
 #include "game/scenes/hud/TopBarBuilder.h"
@@ -18,31 +20,22 @@ namespace ui_build = engine::ui_build;
 
 namespace {
 
-constexpr int kHudSortOrder = 10;  // over the board's world canvases, under toasts, ads and the offline panel
-
-// The cover shown while the next scene loads; over every other panel of the HUD.
-void build_loading_cover(engine::GameObject& canvas, UiManager& hud) {
-    engine::GameObject& loading = ui_build::fill(canvas, "loadingPanel");
-    ui_build::panel(loading, {0.08f, 0.09f, 0.16f, 1.0f}, 0.0f);
-    hud_widgets::caption(loading, "Caption", {0.5f, 0.5f}, {0, 0}, {800, 120}, "Loading...", 64.0f);
-    loading.set_active(false);
-    hud.loadingPanel = &loading;
-}
-
-void add_confetti(engine::Scene& scene, UiManager& hud) {
-    engine::GameObject& o = scene.create("confetti");
-    o.transform.set_position(BoardLayout::slot_position(7) + glm::vec3(0.0f, 2.5f, 0.0f));
-    auto& effect = o.add_component<engine::ParticleEffect>();
-    effect.color = hud_widgets::kGold;
-    effect.count = 60;
-    effect.duration = 2.0f;
-    hud.confetti = &effect;
+// Health and damage per level, for the cards of the collection and the summon shop.
+void fill_creature_stats(UiManager& hud, const GameContent& content) {
+    for (const MonsterStats& m : content.monsters) {
+        hud.listHealthMonster.push_back(m.health);
+        hud.listDamgeMonster.push_back(m.damage);
+    }
+    for (const WarriorStats& w : content.warriors) {
+        hud.listHealthWarrior.push_back(w.health);
+        hud.listDamgeWarrior.push_back(w.damage);
+    }
 }
 
 }  // namespace
 
 void build_levels_hud(engine::Scene& scene, GameController& board) {
-    engine::GameObject& canvas = ui_build::screen_canvas(scene, HudCanvasName, kHudSortOrder);
+    engine::GameObject& canvas = ui_build::screen_canvas(scene, HudCanvasName, hud_widgets::kHudSortOrder);
     board.uiCanvas = canvas.get_component<engine::Canvas>();
     // On its own object: the close-up of a new creature hides the canvas, and the HUD's
     // routines must go on. Its fields are wired below; the scene wakes it once built.
@@ -56,9 +49,13 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     // Later panels lie over earlier ones: the result screens over the game, the loading cover over all.
     build_win_panel(canvas, hud);
     build_lose_panel(canvas, hud);
-    build_summon_shop(canvas, hud);
+    const GameContent& content = GameContent::get();  // the scene has loaded it already
+    fill_creature_stats(hud, content);
+    build_daily_tasks(scene, ingame, canvas, hud, content.daily);
+    build_card_panel(ingame, canvas, hud);
+    build_summon_shop(canvas, hud, content.shop);
+    build_gem_shop(canvas, hud);
     build_flying_rewards(canvas, hud);
-    build_loading_cover(canvas, hud);
-
-    add_confetti(scene, hud);
+    hud.loadingPanel = &hud_widgets::loading_cover(canvas);
+    hud.confetti = &hud_widgets::confetti(scene);
 }

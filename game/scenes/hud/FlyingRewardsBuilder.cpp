@@ -13,8 +13,10 @@ namespace {
 constexpr int kPoolSize = 15;
 constexpr float kSpread = 130.0f;
 
-CoinGeneration& generation(engine::GameObject& canvas, const char* name, const char* icon,
-                           const engine::Handle<engine::Text>& counter) {
+}  // namespace
+
+CoinGeneration& build_currency_flight(engine::GameObject& canvas, const char* name, const char* icon,
+                                      const engine::Handle<engine::Text>& counter) {
     engine::GameObject& o = ui_build::fill(canvas, name);
     auto& flights = o.add_component<CoinGeneration>();
     // The counter's icon, where the sprites disappear into.
@@ -33,11 +35,9 @@ CoinGeneration& generation(engine::GameObject& canvas, const char* name, const c
     return flights;
 }
 
-}  // namespace
-
 void build_flying_rewards(engine::GameObject& canvas, UiManager& hud) {
-    hud.coinGeneration = &generation(canvas, "coinGeneration", "ic_coin", hud.txt_mmoney);
-    hud.gemGeneration = &generation(canvas, "gemGeneration", "ic_gem", hud.txt_gem);
+    hud.coinGeneration = &build_currency_flight(canvas, "coinGeneration", "ic_coin", hud.txt_mmoney);
+    hud.gemGeneration = &build_currency_flight(canvas, "gemGeneration", "ic_gem", hud.txt_gem);
     engine::GameObject& center = ui_build::node(canvas, "centerScreenRectransform", {0.5f, 0.5f}, {0, 0}, {10, 10});
     hud.centerScreenRectransform = center.get_component<engine::RectTransform>();
 }

@@ -27,13 +27,13 @@ public:
     }
 };
 
-// The game from its challenge scene (no HUD asking for ads of its own), with the remote
+// The game from its splash scene (no HUD asking for ads of its own), with the remote
 // configuration selecting network B before the start-up routine asks.
 struct NetworkBSelected {
     AdsGame game;
     explicit NetworkBSelected(bool with_adapter) {
         game.serve_remote_config(R"({"qor_mediation": "applovin"})");
-        game.start(2);
+        game.start(0);
         game.ads().useKeyTest = false;  // test mode and the override would force network A
         game.ads().useAdmob = false;
         if (with_adapter) {

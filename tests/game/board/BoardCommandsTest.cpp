@@ -135,6 +135,7 @@ TEST(BoardRestart, BadContentStopsTheGameWithAMessageNamingTheFileAndEntry) {
     const fs::path data = profile / "data";
     fs::create_directories(data);
     fs::copy_file(fs::path(MERGEFRONT_SOURCE_DIR) / "data" / "levels.json", data / "levels.json");
+    fs::copy_file(fs::path(MERGEFRONT_SOURCE_DIR) / "data" / "challenges.json", data / "challenges.json");
     nlohmann::json creatures = nlohmann::json::parse(std::ifstream(fs::path(MERGEFRONT_SOURCE_DIR) / "data" / "creatures.json"));
     creatures["monsters"][4]["health"] = -5;
     std::ofstream(data / "creatures.json") << creatures.dump();

@@ -384,7 +384,8 @@ TEST_F(Board, SceneTakesItsLineUpsFromTheDataFolderAndStopsCleanlyOnBadData) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path shipped = std::filesystem::path(MERGEFRONT_SOURCE_DIR) / "data";
-    std::filesystem::copy_file(shipped / "creatures.json", folder / "creatures.json");
+    for (const char* file : {"creatures.json", "challenges.json", "daily_tasks.json", "shop.json"})
+        std::filesystem::copy_file(shipped / file, folder / file);
     nlohmann::json levels = nlohmann::json::parse(std::ifstream(shipped / "levels.json"));
     levels["levels"][0]["enemies"] = nlohmann::json::parse(
         R"([{"family": "warrior", "level": 2, "row": 3, "col": 0}, {"family": "warrior", "level": 2, "row": 3, "col": 4}])");
@@ -398,6 +399,7 @@ TEST_F(Board, SceneTakesItsLineUpsFromTheDataFolderAndStopsCleanlyOnBadData) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "broken");
     std::filesystem::copy_file(shipped / "creatures.json", folder / "broken" / "creatures.json");
+    std::filesystem::copy_file(shipped / "challenges.json", folder / "broken" / "challenges.json");
     std::ofstream(folder / "broken" / "levels.json") << levels.dump();
     GameContent::set_data_folder(folder / "broken");
     engine.load_scene_now(1);

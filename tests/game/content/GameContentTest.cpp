@@ -24,7 +24,7 @@ struct BrokenData {
         folder = fs::temp_directory_path() / ("mergefront-content-" + name + "-" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const char* file : {"creatures.json", "levels.json"})
+        for (const char* file : {"creatures.json", "levels.json", "challenges.json", "daily_tasks.json", "shop.json"})
             fs::copy_file(fs::path(MERGEFRONT_SOURCE_DIR) / "data" / file, folder / file);
     }
     ~BrokenData() { fs::remove_all(folder); }
@@ -55,7 +55,7 @@ bool is_hard(int level_number) {
 
 }  // namespace
 
-TEST(GameContent, ShippedDataLoadsWithEveryLevelOfBothFamiliesAndAllLevels) {
+TEST(GameContent, ShippedDataLoadsWithEveryLevelOfBothFamiliesAllLevelsAndTheSixChallenges) {
     const GameContent content = GameContent::load(fs::path(MERGEFRONT_SOURCE_DIR) / "data");
     ASSERT_EQ(content.monsters.size(), 20u);
     ASSERT_EQ(content.warriors.size(), 18u);
@@ -64,6 +64,9 @@ TEST(GameContent, ShippedDataLoadsWithEveryLevelOfBothFamiliesAndAllLevels) {
         EXPECT_EQ(content.levels[i].level, i + 1);
         EXPECT_FALSE(content.levels[i].enemies.empty());
     }
+    ASSERT_EQ(content.challenges.size(), 6u);
+    const int challenge_levels[] = {6, 13, 20, 30, 44, 55};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(content.challenges[i].level, challenge_levels[i]);
 }
 
 TEST(GameContent, AMergeIsWorthMoreThanTheTwoCreaturesItConsumes) {
@@ -142,7 +145,36 @@ INSTANTIATE_TEST_SUITE_P(
               ": level 2, enemy 2: row 0 col 2 is already taken by enemy 1"},
         Fault{"TooFewLevels", "levels.json", [](auto& d) { d["levels"].erase(149); },
               ": levels: must list 150 levels, found 149"},
-        Fault{"NotJson", "levels.json", [](auto& d) { d = "x"; }, ": file: must hold a JSON object"}),
+        Fault{"NotJson", "levels.json", [](auto& d) { d = "x"; }, ": file: must hold a JSON object"},
+        Fault{"ChallengeMissing", "challenges.json", [](auto& d) { d["challenges"].erase(5); },
+              ": challenges: must list 6 challenges, found 5"},
+        Fault{"ChallengesOutOfOrder", "challenges.json",
+              [](auto& d) { std::swap(d["challenges"][0], d["challenges"][1]); },
+              ": challenges[0]: 'level' must be 6, got 13"},
+        Fault{"ChallengeWithoutEnemies", "challenges.json",
+              [](auto& d) { d["challenges"][3]["enemies"] = nlohmann::json::array(); },
+              ": challenge 30: needs at least one enemy"},
+        Fault{"ChallengeEnemyOffTheZone", "challenges.json",
+              [](auto& d) { d["challenges"][5]["enemies"][0]["col"] = 5; },
+              ": challenge 55, enemy 1: 'col' must be 0 to 4, got 5"},
+        Fault{"DayMissingFromATargetList", "daily_tasks.json", [](auto& d) { d["listEnemyNeedKill"].erase(6); },
+              ": listEnemyNeedKill: must list 7 values, found 6"},
+        Fault{"ZeroTarget", "daily_tasks.json", [](auto& d) { d["listCountBattleNeedWin"][2] = 0; },
+              ": listCountBattleNeedWin[2]: must be 1 to 1000000000, got 0"},
+        Fault{"MissingRewardList", "daily_tasks.json", [](auto& d) { d.erase("listValueCupTask4"); },
+              ": file: 'listValueCupTask4' is missing"},
+        Fault{"NegativeCoins", "daily_tasks.json", [](auto& d) { d["listValueCoinTask2"][0] = -10; },
+              ": listValueCoinTask2[0]: must be 0 to 1000000000, got -10"},
+        Fault{"ChestBeyondEveryCup", "daily_tasks.json", [](auto& d) { d["chests"][3]["countCupToReward"] = 5000; },
+              ": chests[3]: 'countCupToReward' must be 1 to 835, got 5000"},
+        Fault{"ChestsOutOfOrder", "daily_tasks.json", [](auto& d) { d["chests"][1]["countCupToReward"] = 100; },
+              ": chests[1]: 'countCupToReward' must be above the chest before it (100)"},
+        Fault{"TwoChestsOneNumber", "daily_tasks.json", [](auto& d) { d["chests"][2]["stt"] = 1; },
+              ": chests[2]: 'stt' 1 is already used"},
+        Fault{"PriceMissing", "shop.json", [](auto& d) { d["listPrice"].erase(19); },
+              ": listPrice: must list 20 values, found 19"},
+        Fault{"FreeCard", "shop.json", [](auto& d) { d["listPrice"][0] = 0; },
+              ": listPrice[0]: must be 1 to 1000000000, got 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameContent, UnreadableJsonNamesTheFile) {
@@ -154,4 +186,17 @@ TEST(GameContent, UnreadableJsonNamesTheFile) {
     } catch (const ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("creatures.json: file: is not valid JSON"), std::string::npos) << e.what();
     }
+}
+
+TEST(GameContent, DailyTargetsRiseEveryDayAndTheFirstWeekFillsTheCupBar) {
+    const DailyTaskContent& daily = GameContent::get().daily;
+    // Progress is never reset within the week: a target that did not rise would be met already.
+    for (int task = 2; task <= DailyTaskContent::Tasks; ++task)
+        for (int day = 2; day <= DailyTaskContent::Days; ++day)
+            EXPECT_GT(daily.targets[task - 1][day - 1], daily.targets[task - 1][day - 2]) << "task " << task << " day " << day;
+    int cups = 0;
+    for (const auto& list : daily.cups)
+        for (int c : list) cups += c;
+    EXPECT_GE(cups, 500) << "the cup bar is full at 500";
+    EXPECT_EQ(daily.chests.back().countCupToReward, 500) << "the last chest opens with a full bar";
 }

@@ -41,8 +41,8 @@ TEST(HudCommands, TapPressesThroughTheInputPathAndNamesAButtonItCannotPress) {
                           Case{"tap", "usage: tap NAME"}})
         EXPECT_EQ(game.run(c.line)["error"], c.error) << c.line;
 
-    game.hud().shop_card->set_active(true);  // a full-screen panel over the buttons
-    EXPECT_EQ(game.run("tap fightBtn")["error"], "button 'fightBtn' is covered by 'shop_card'");
+    game.hud().shop_card->set_active(true);  // the summon shop's card lies over the fight button
+    EXPECT_EQ(game.run("tap fightBtn")["error"], "button 'fightBtn' is covered by 'Card'");
     EXPECT_FALSE(game.hud().IsStartedFight());
 }
 

@@ -1,0 +1,89 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Signal.h"
+#include "engine/ui/Text.h"
+#include "engine/world/ParticleEffect.h"
+#include "game/board/CreatureTypes.h"
+#include "game/core/ModeHud.h"
+#include "game/hud/CoinGeneration.h"
+
+// The challenge scene's head-up display: the challenge coins, buying level-1 creatures
+// with them (or two for a rewarded advertisement), the fight, the end of the battle and
+// the ways out. One per load of the challenge scene; nothing of it is stored.
+class ChallengeUiManager : public engine::Behaviour, public ModeHud {
+public:
+    static inline engine::Handle<ChallengeUiManager> Instance;
+    // Raised with true when a full-screen layer opens, false when it closes.
+    static inline engine::Signal<bool> OnChangeShowDialogState;
+
+    // Wired by the scene.
+    engine::Handle<engine::Text> curCoinTxt;
+    engine::Handle<engine::Text> coinMonsterTxt, coinWarriorTxt;
+    engine::Handle<engine::Text> rewardMonstersCountTxt, rewardWarriorsCountTxt;
+    engine::Handle<engine::GameObject> addMonsterBtnObj, addWarriorBtnObj;
+    engine::Handle<engine::GameObject> addMonsterAdsBtnObj, addWarriorAdsBtnObj;
+    engine::Handle<engine::GameObject> gameControlObj, backBtnObj, coinContainerObj, ingameObj;
+    engine::Handle<engine::GameObject> winPanelObj, losePanelObj, loadingPanel;
+    engine::Handle<engine::GameObject> cadre_mesh;  // the board grid
+    engine::Handle<engine::ParticleEffect> confetti;
+    engine::Handle<CoinGeneration> coinGeneration;  // the coins flying to the counter
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    // Back from the background: the ads facade's pause flag is cleared; nothing else.
+    void OnApplicationPause(bool paused) override;
+
+    // Buttons.
+    void OnClickAddMonsterBtn();
+    void OnClickAddWarriorBtn();
+    void OnClickAddMonsterAdsBtn();
+    void OnClickAddWarriorAdsBtn();
+    void OnClickFightBtn();
+    void OnClickBackBtn();
+    void OnClickContinueLoseBtn();
+    void OnClickRetryBtn();
+
+    void UpdateUiInfluencedByCoin();
+    void ShowRewardMonsterOrNormalMonsterBtn();
+    void ShowRewardWarriorOrNormalWarriorBtn();
+    // Five coins fly from `startPos` (canvas pixels) to the counter; the amount is added when they land.
+    void ReceiveCoinWithEffect(glm::vec2 startPos, int amount);
+    void LoadSceneRoutine(const std::string& sceneName);
+    void Vibrate();
+    void ChangeShowDialogState(bool /*isShowingDialog*/) {}
+    bool IsStartedFight() const { return isStartedFight_; }
+
+    // What the board and the battle ask of this mode's HUD.
+    bool isStartedFight() const override { return isStartedFight_; }
+    void _vibrate() override { Vibrate(); }
+    void show_win() override { ShowWin(); }
+    void show_lose() override { ShowLose(); }
+    void ShowWin();
+    void ShowLose();
+
+    // The centre of a UI object in canvas pixels.
+    static glm::vec2 canvas_point(const engine::GameObject& object);
+
+private:
+    struct Family;
+    static const Family& monsters();
+    static const Family& warriors();
+    void buy_with_coins(const Family& family);
+    void buy_with_ads(const Family& family);
+    void show_face(const Family& family);
+    engine::Routine ClaimRewardRoutine(const Family& family);
+    engine::Routine AddCreaturesRoutine(const Family& family, int amount);
+    engine::Routine show_panel_after(engine::Handle<engine::GameObject> panel, double seconds);
+    engine::Routine load_scene(std::string sceneName);
+
+    bool isStartedFight_ = false;
+    bool leaving_ = false;
+};

@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/battle/Enemies.h"
+#include "game/battle/Players.h"
+#include "game/challenge/ChallengeModeController.h"
+#include "game/challenge/ChallengeModeManager.h"
+#include "game/challenge/ChallengeUiManager.h"
+#include "game/challenge/ChallengeWinPanel.h"
+#include "game/challenge/WheelSpin.h"
+#include "game/core/GameManager.h"
+#include "game/core/PrefManager.h"
+#include "tests/game/ads/AdsGame.h"
+
+// The real challenge scene, online, entered as the challenge button enters it, over a
+// profile past its first start standing on a level a test chooses.
+struct ChallengeGame : AdsGame {
+    // The main scene first (the profile object and its first start), then the challenge.
+    void enter(int level_number, int coins = 0) {
+        start(1);
+        step();
+        PrefManager::SetInt("coin", coins);
+        profile().SetLevel(level_number - 1);
+        Utility::CurGameMode = Utility::GameMode::Challenge;
+        start(2);
+        frames(2);  // the board's first frame brings the line-up, the line-up's first frame its enemies
+    }
+    // The run holds this many challenge coins, as if the wheel had paid them: it is closed.
+    void give_coins(int coins) {
+        wheel().game_object().set_active(false);
+        manager().CurCoin = coins;
+        hud().UpdateUiInfluencedByCoin();
+        step();
+    }
+
+    GameManager& profile() { return *GameManager::instance; }
+    ChallengeModeManager& manager() { return *ChallengeModeManager::Instance; }
+    ChallengeModeController& board() { return *ChallengeModeController::Instance; }
+    ChallengeUiManager& hud() { return *ChallengeUiManager::Instance; }
+    WheelSpin& wheel() { return *t.engine.find_object_of_type<WheelSpin>(true); }
+    ChallengeWinPanel& win_panel() { return *t.engine.find_object_of_type<ChallengeWinPanel>(true); }
+    static bool shown(const engine::Handle<engine::GameObject>& o) { return o && o->active_in_hierarchy(); }
+    static bool shown(const engine::Handle<engine::Button>& b) { return b && b->game_object().active_in_hierarchy(); }
+    std::string scene() { return t.engine.active_scene().name(); }
+
+    // "m3", "w1" or "-" for every cell, in board order.
+    std::vector<std::string> cells() {
+        std::vector<std::string> out;
+        for (auto& c : board().ListCarde)
+            out.push_back(c->has_din       ? "m" + std::to_string(static_cast<int>(c->monster_type))
+                          : c->has_warrior ? "w" + std::to_string(static_cast<int>(c->warrior_type))
+                                           : "-");
+        return out;
+    }
+    std::vector<int> empty_cells() {
+        std::vector<int> out;
+        for (auto& e : board().listEmptyCarde)
+            for (std::size_t i = 0; i < board().ListCarde.size(); ++i)
+                if (board().ListCarde[i] == e) out.push_back(static_cast<int>(i));
+        return out;
+    }
+    // Every enemy dies; the sides see their roster empty as in a battle.
+    void kill_enemies() {
+        Enemies& enemies = *Enemies::Instance;
+        for (auto m : std::vector(enemies.list_active_monsters))
+            if (m) enemies.remove_from_active_monsters(m.get());
+        for (auto w : std::vector(enemies.list_active_warriors))
+            if (w) enemies.remove_from_active_warriors(w.get());
+    }
+    void kill_players() {
+        Players& players = *Players::Instance;
+        for (auto m : std::vector(players.list_active_monsters))
+            if (m) players.remove_from_active_monsters(m.get());
+        for (auto w : std::vector(players.list_active_warriors))
+            if (w) players.remove_from_active_warriors(w.get());
+    }
+};
