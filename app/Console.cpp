@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.h"
 #include "engine/settings/SettingsStore.h"
 
@@ -41,6 +43,13 @@ double parse_double_arg(const std::string& text, const char* what) {
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value))
         throw ConsoleError(std::string(what) + " must be a number, got '" + text + "'");
+    return value;
+}
+
+double parse_seconds_arg(const std::string& text, const char* what) {
+    const double value = parse_double_arg(text, what);
+    if (value < 0 || value > kMaxRunSeconds)
+        throw ConsoleError(fmt::format("{} must be 0 to {}, got {}", what, kMaxRunSeconds, text));
     return value;
 }
 
@@ -91,14 +100,13 @@ void Console::add_builtin_commands() {
     add("frames", "frames N", [this](const Args& args) {
         expect_args(args, 1, "frames N");
         const long n = parse_long_arg(args[0], "N");
-        if (n < 0) throw ConsoleError("N must not be negative");
+        if (n < 0 || n > kMaxRunFrames) throw ConsoleError(fmt::format("N must be 0 to {}, got {}", kMaxRunFrames, n));
         advance_frames(n);
         return nlohmann::json{{"frame", engine_.time().frame_count()}};
     });
     add("wait", "wait SECONDS", [this](const Args& args) {
         expect_args(args, 1, "wait SECONDS");
-        const double seconds = parse_double_arg(args[0], "SECONDS");
-        if (seconds < 0) throw ConsoleError("SECONDS must not be negative");
+        const double seconds = parse_seconds_arg(args[0], "SECONDS");
         advance_frames(std::lround(std::ceil(seconds * engine_.time().target_frame_rate - 1e-9)));
         return nlohmann::json{{"frame", engine_.time().frame_count()}, {"time", engine_.time().time()}};
     });

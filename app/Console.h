@@ -56,3 +56,10 @@ std::vector<std::string> split_command_line(std::string_view line);
 // Whole-number argument, or ConsoleError naming it.
 long parse_long_arg(const std::string& text, const char* what);
 double parse_double_arg(const std::string& text, const char* what);
+
+// The longest a single command may run the game: an hour of game time. A larger wait would leave the console
+// without an answer for hours, so it is refused instead.
+constexpr double kMaxRunSeconds = 3600.0;
+constexpr long kMaxRunFrames = 216000;  // an hour at 60 frames a second
+// A number of seconds from 0 to kMaxRunSeconds, or ConsoleError naming it.
+double parse_seconds_arg(const std::string& text, const char* what);

@@ -172,8 +172,7 @@ void add_battle_commands(Console& console) {
                     static const std::string usage = "usage: battle [wait [SECONDS]]";
                     if (args.empty()) return battle_json(console.engine());
                     if (args[0] != "wait" || args.size() > 2) throw ConsoleError(usage);
-                    const double seconds = args.size() == 2 ? parse_double_arg(args[1], "SECONDS") : kDefaultWaitSeconds;
-                    if (!(seconds >= 0.0)) throw ConsoleError("SECONDS must not be negative, got " + args[1]);
+                    const double seconds = args.size() == 2 ? parse_seconds_arg(args[1], "SECONDS") : kDefaultWaitSeconds;
                     return wait_for_end(console, seconds);
                 });
 }

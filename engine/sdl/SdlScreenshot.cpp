@@ -26,8 +26,12 @@ bool SdlScreenshot::save(SDL_Renderer* renderer, const std::string& path) {
         auto* px = static_cast<Uint8*>(shot->pixels);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) px[y * shot->pitch + x * 4 + 3] = 255;
-        ok = IMG_SavePNG(shot, path.c_str()) == 0;
-        if (!ok) spdlog::error("screenshot {}: cannot write the file: {}", path, IMG_GetError());
+        // The file is closed here, not inside the PNG writer, because a full disk often shows only when the
+        // last buffered bytes go out at close.
+        SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");
+        ok = out != nullptr && IMG_SavePNG_RW(shot, out, 0) == 0;
+        if (out != nullptr && SDL_RWclose(out) != 0) ok = false;
+        if (!ok) spdlog::error("screenshot {}: cannot write the file: {}", path, SDL_GetError());
     }
     SDL_FreeSurface(shot);
     return ok;

@@ -6,9 +6,22 @@
 
 #include "engine/core/Engine.h"
 #include "game/challenge/ChallengeModeManager.h"
+#include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
+#include "game/core/PrefManager.h"
 #include "game/core/Utility.h"
+
+// Nothing is saved, nothing is revealed, and the HUD's own counts are left alone: a
+// merge only counts for the daily task, with or without a HUD.
+DragMergeRules ChallengeModeController::challenge_rules() {
+    DragMergeRules rules;
+    rules.needs_hud = true;
+    rules.record_merge = [] {
+        PrefManager::SetInt(Utility::MERGE_MONSTER, PrefManager::GetInt(Utility::MERGE_MONSTER, 0) + 1);
+    };
+    return rules;
+}
 
 int ChallengeModeController::ChallengeIndexOf(int level) {
     auto it = std::find(ChallengeModeLevels.begin(), ChallengeModeLevels.end(), level);
@@ -48,45 +61,25 @@ bool ChallengeModeController::leave_unless_open(int level) {
     return true;
 }
 
+// The starting team is placed as a saved board is restored, from the fixed map instead.
 void ChallengeModeController::build_starting_team() {
     for (std::size_t i = 0; i < ListCarde.size() && i < characterMap.size(); ++i) {
         Cadre* cell = ListCarde[i].get();
         if (!cell) continue;
         const int entry = characterMap[i];
-        if (entry == 0) {
-            cell->monster_type = monster_type_enum::none;
-            cell->warrior_type = warrior_type_enum::none;
-            get_to_list_empty_cadres(cell);
-        } else if (entry > Utility::WarriorsCount && entry <= Utility::WarriorsCount + Utility::MonstersCount) {
-            const int level = entry - Utility::WarriorsCount;
-            cell->add_monster(level - 1, level);
-        } else if (entry >= 1 && entry <= Utility::WarriorsCount) {
-            cell->add_warrior(entry - 1, entry);
-        }
+        if (entry == 0)
+            drag_merge_.restore_empty(*cell);
+        else if (MonsterFamily::valid(entry - WarriorFamily::top))
+            drag_merge_.restore<MonsterFamily>(*cell, entry - WarriorFamily::top);
+        else if (WarriorFamily::valid(entry))
+            drag_merge_.restore<WarriorFamily>(*cell, entry);
     }
 }
 
-void ChallengeModeController::get_to_list_empty_cadres(Cadre* cdr) {
-    if (cdr) listEmptyCarde.emplace_back(cdr);
-}
-
-void ChallengeModeController::DeleteCardeFromListCarde(Cadre* cdr) {
-    auto it = std::find(listEmptyCarde.begin(), listEmptyCarde.end(), cdr);
-    if (it != listEmptyCarde.end()) listEmptyCarde.erase(it);
-}
-
 void ChallengeModeController::AddMonsterToScene(int index, monster_type_enum level) {
-    place(CharacterType::Monster, index, static_cast<int>(level));
+    drag_merge_.place<MonsterFamily>(index, static_cast<int>(level));
 }
 
 void ChallengeModeController::AddWarriorToScene(int index, warrior_type_enum level) {
-    place(CharacterType::Warrior, index, static_cast<int>(level));
-}
-
-void ChallengeModeController::place(CharacterType family, int index, int level) {
-    if (listEmptyCarde.empty() || !listEmptyCarde.front()) return;
-    Cadre& cell = *listEmptyCarde.front();
-    family == CharacterType::Monster ? cell.add_monster(index, level) : cell.add_warrior(index, level);
-    if (cell.effect_one) cell.effect_one->play();
-    DeleteCardeFromListCarde(&cell);
+    drag_merge_.place<WarriorFamily>(index, static_cast<int>(level));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,12 +9,14 @@
 #include "engine/world/Camera.h"
 #include "game/board/Cadre.h"
 #include "game/board/CreatureTypes.h"
+#include "game/board/DragMerge.h"
 #include "game/board/LevelTemplate.h"
 #include "game/core/RunGate.h"
 
 // The challenge scene's board: a fixed starting team instead of the saved board, the
-// challenge's own enemy line-up, and nothing of it ever stored. It backs the run gate
-// in challenge mode.
+// challenge's own enemy line-up, and the board's drag and merge with the challenge's
+// rules: input only beside the challenge HUD, every merge counted for the daily task,
+// no close-up, and nothing of it ever stored. It backs the run gate in challenge mode.
 class ChallengeModeController : public engine::Behaviour, public RunGate {
 public:
     static inline engine::Handle<ChallengeModeController> Instance;
@@ -33,9 +36,16 @@ public:
     std::vector<engine::Handle<Cadre>> ListCarde;
     std::vector<engine::Handle<Cadre>> listEmptyCarde;  // the order purchases fill them in
     bool CanRunGame = true;
+    bool canMove = false;
+    std::string typeMove;  // "monster" or "warrior"
+    engine::Handle<Cadre> clicked_object;
+    engine::Handle<Cadre> current_object;
+    engine::Handle<Cadre> previous_object;
+    engine::Handle<engine::GameObject> characterTransform;  // the holder being dragged
 
     void Awake() override;
     void Start() override;
+    void Update() override { drag_merge_.update(); }
     void OnDestroy() override;
 
     bool IsGameRunning() const override { return CanRunGame; }
@@ -45,12 +55,16 @@ public:
     // A new creature in the first empty cell; index is the model (level - 1).
     void AddMonsterToScene(int index, monster_type_enum level);
     void AddWarriorToScene(int index, warrior_type_enum level);
-    void get_to_list_empty_cadres(Cadre* cdr);
-    void DeleteCardeFromListCarde(Cadre* cdr);
+    void get_to_list_empty_cadres(Cadre* cdr) { drag_merge_.get_to_list_empty_cadres(cdr); }
+    void DeleteCardeFromListCarde(Cadre* cdr) { drag_merge_.delete_from_list_cadres(cdr); }
 
 private:
     void build_starting_team();
-    void place(CharacterType family, int index, int level);
     // Back to the main scene when this is no open challenge.
     bool leave_unless_open(int level);
+    static DragMergeRules challenge_rules();
+    DragMerge drag_merge_{*this,
+                          {ListCarde, listEmptyCarde, cam, cardeLayerMask, groundLayerMask, CanRunGame, canMove, typeMove,
+                           clicked_object, current_object, previous_object, characterTransform},
+                          challenge_rules()};
 };

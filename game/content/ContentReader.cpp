@@ -1,22 +1,31 @@
 #include "game/content/ContentReader.h"
 
 #include <cmath>
-#include <fstream>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "engine/files/RegularFile.h"
 #include "game/content/ContentError.h"
 
 ContentReader::ContentReader(const std::filesystem::path& path) : file_(path.string()) {
-    std::ifstream in(path);
-    if (!in) fail("file", "cannot be read");
+    const auto contents = engine::RegularFile::read(path);
+    if (!contents.text) fail("file", contents.problem);
     try {
-        root_ = nlohmann::json::parse(in);
+        root_ = nlohmann::json::parse(*contents.text);
     } catch (const nlohmann::json::parse_error& e) {
         // The library's message carries the line and column of the fault.
         fail("file", fmt::format("is not valid JSON ({})", e.what()));
     }
     if (!root_.is_object()) fail("file", "must hold a JSON object");
+}
+
+// A whole number past the top of 64 bits counts as the top, so that it is refused as too large rather than
+// coming back as some negative number; messages quote the value as written.
+long long ContentReader::whole_value(const nlohmann::json& value) {
+    constexpr auto top = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    if (value.is_number_unsigned() && value.get<unsigned long long>() > top) return std::numeric_limits<long long>::max();
+    return value.get<long long>();
 }
 
 void ContentReader::fail(const std::string& entry, const std::string& problem) const {
@@ -40,9 +49,9 @@ int ContentReader::whole(const nlohmann::json& object, const std::string& entry,
     const nlohmann::json& value = field(object, entry, key);
     if (!value.is_number_integer())
         fail(entry, fmt::format("'{}' must be a whole number, got {}", key, value.dump()));
-    const auto n = value.get<long long>();
-    if (min == max && n != min) fail(entry, fmt::format("'{}' must be {}, got {}", key, min, n));
-    if (n < min || n > max) fail(entry, fmt::format("'{}' must be {} to {}, got {}", key, min, max, n));
+    const long long n = whole_value(value);
+    if (min == max && n != min) fail(entry, fmt::format("'{}' must be {}, got {}", key, min, value.dump()));
+    if (n < min || n > max) fail(entry, fmt::format("'{}' must be {} to {}, got {}", key, min, max, value.dump()));
     return static_cast<int>(n);
 }
 
@@ -71,8 +80,8 @@ std::vector<int> ContentReader::whole_list(const nlohmann::json& object, const s
         const nlohmann::json& value = list[i];
         const std::string place = fmt::format("{}[{}]", key, i);
         if (!value.is_number_integer()) fail(place, fmt::format("must be a whole number, got {}", value.dump()));
-        const auto n = value.get<long long>();
-        if (n < min || n > max) fail(place, fmt::format("must be {} to {}, got {}", min, max, n));
+        const long long n = whole_value(value);
+        if (n < min || n > max) fail(place, fmt::format("must be {} to {}, got {}", min, max, value.dump()));
         out.push_back(static_cast<int>(n));
     }
     return out;

@@ -27,6 +27,7 @@ public:
     [[noreturn]] void fail(const std::string& entry, const std::string& problem) const;
 
 private:
+    static long long whole_value(const nlohmann::json& value);
     const nlohmann::json& field(const nlohmann::json& object, const std::string& entry, const char* key) const;
 
     std::string file_;

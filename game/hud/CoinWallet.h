@@ -13,6 +13,6 @@ public:
     // Takes `amount` out of the balance; the balance counts what was spent.
     virtual void pay(int amount) = 0;
     virtual int price(CharacterType family) const = 0;
-    // The family's price after one coin purchase: PriceStep more.
+    // The family's price after one coin purchase: PriceStep more, held within the 32-bit range.
     virtual void raise_price(CharacterType family) = 0;
 };

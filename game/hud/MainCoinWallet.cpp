@@ -1,5 +1,6 @@
 #include "game/hud/MainCoinWallet.h"
 
+#include "game/core/Balance.h"
 #include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
 
@@ -21,6 +22,6 @@ int MainCoinWallet::price(CharacterType family) const {
 void MainCoinWallet::raise_price(CharacterType family) {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
-    const int raised = price(family) + PriceStep;
+    const int raised = Balance::add(price(family), PriceStep);
     with_family(family, [profile, raised](auto traits) { (profile->*decltype(traits)::set_price)(raised); });
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/ads/AdsManager.h"
+#include "game/core/Balance.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeUtils.h"
 #include "game/core/Utility.h"
@@ -79,7 +80,7 @@ void SpinPrize::multi_number_spin() {
     if (!arrow || !bar_) return;
     if (const auto m = bar_->multiplier_at(arrow->anchored_position.x)) {
         multi = *m;
-        if (coin_text) coin_text->text = std::to_string(total_earning * multi);
+        if (coin_text) coin_text->text = std::to_string(Balance::times(total_earning, multi));
     }
 }
 
@@ -115,7 +116,7 @@ engine::Routine SpinPrize::WaitRewardAds() {
 void SpinPrize::claim_reward() {
     if (leaving_) return;
     leaving_ = true;
-    const int reward = total_earning * multi;
+    const int reward = Balance::times(total_earning, multi);
     const std::string where = screen();
     UiManager* hud = UiManager::instance.get();
     if (hud && btn_claim) hud->CreateCoinsToAdd(*btn_claim, reward);

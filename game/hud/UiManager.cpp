@@ -10,6 +10,7 @@
 #include "game/battle/Players.h"
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeModeManager.h"
+#include "game/core/Balance.h"
 #include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
@@ -134,7 +135,7 @@ void UiManager::calcul_total_coin_in_level(int nbr) {
 void UiManager::increase_money(int nbr) {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
-    profile->setcoin(profile->getcoin() + nbr);
+    profile->setcoin(Balance::add(profile->getcoin(), nbr));
     coins_.show();
 }
 
@@ -142,7 +143,7 @@ void UiManager::increment_gems(int index) {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
     ledger_.totalGemAdditionInLevel += index;
-    profile->set_gem(profile->get_gem() + index);
+    profile->set_gem(Balance::add(profile->get_gem(), index));
     gems_.show();
 }
 

@@ -31,12 +31,33 @@ bool JsonLinesFile::open()
         report("cannot open");
         return false;
     }
+    std::error_code error;
+    size_ = std::filesystem::file_size(path_, error);
+    if (error) size_ = 0;
     return true;
+}
+
+bool JsonLinesFile::rotate()
+{
+    file_.reset();
+    std::filesystem::path previous = path_;
+    previous += ".1";
+    std::error_code error;
+    std::filesystem::rename(path_, previous, error);
+    if (error) {
+        errno = error.value();
+        report("cannot move aside the full");
+    }
+    return open();
 }
 
 bool JsonLinesFile::append(std::string_view line)
 {
     if (!open()) {
+        return false;
+    }
+    const std::uintmax_t line_size = line.size() + 1;
+    if (size_ > 0 && size_ + line_size > size_limit_ && !rotate()) {
         return false;
     }
     errno = 0;
@@ -45,8 +66,10 @@ bool JsonLinesFile::append(std::string_view line)
     if (!written) {
         report("cannot write to");
         file_.reset();  // reopened at the next line, in case the trouble was passing
+        return false;
     }
-    return written;
+    size_ += line_size;
+    return true;
 }
 
 void JsonLinesFile::report(std::string_view what)

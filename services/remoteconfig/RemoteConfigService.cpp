@@ -3,9 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include <exception>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/files/RegularFile.h"
 
 namespace services {
 
@@ -135,14 +136,14 @@ void RemoteConfigService::finish_locked(LastFetchStatus outcome, FetchFailureRea
 }
 
 std::optional<std::map<std::string, std::string>> RemoteConfigService::read_source(const std::filesystem::path& file) const {
-    std::ifstream in(file);
-    if (!in) {
-        spdlog::error("remote config source {}: cannot be read", file.string());
+    const auto contents = engine::RegularFile::read(file);
+    if (!contents.text) {
+        spdlog::error("remote config source {}: {}", file.string(), contents.problem);
         return std::nullopt;
     }
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(in);
+        document = nlohmann::json::parse(*contents.text);
     } catch (const nlohmann::json::parse_error& e) {
         spdlog::error("remote config source {}: not valid JSON: {}", file.string(), e.what());
         return std::nullopt;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
 #include "game/challenge/ChallengeModeController.h"
@@ -60,6 +61,30 @@ struct ChallengeGame : AdsGame {
                 if (board().ListCarde[i] == e) out.push_back(static_cast<int>(i));
         return out;
     }
+    // A finger pressing on cell `from`, sliding to cell `to` over a few frames and letting go.
+    void drag(int from, int to) {
+        const auto at = [&](int slot) { return board().ListCarde.at(slot)->screen_point(*board().cam); };
+        auto& input = t.engine.input();
+        input.push({engine::InputEvent::Kind::PointerDown, at(from)});
+        step();
+        for (int k = 1; k <= 6; ++k) {
+            input.push({engine::InputEvent::Kind::PointerMove, at(from) + (at(to) - at(from)) * (k / 6.0f)});
+            step();
+        }
+        input.push({engine::InputEvent::Kind::PointerUp, at(to)});
+        step();
+    }
+    // Every stored board slot, as "key=value" lines.
+    std::vector<std::string> stored_board() {
+        std::vector<std::string> out;
+        for (int slot = 0; slot < 15; ++slot)
+            for (const char* key : {"monster_type", "warrior_type"}) {
+                const std::string k = key + std::to_string(slot);
+                out.push_back(k + "=" + (PrefManager::HasKey(k) ? std::to_string(PrefManager::GetInt(k)) : "none"));
+            }
+        return out;
+    }
+
     // Every enemy dies; the sides see their roster empty as in a battle.
     void kill_enemies() {
         Enemies& enemies = *Enemies::Instance;

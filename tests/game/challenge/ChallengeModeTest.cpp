@@ -220,3 +220,55 @@ TEST(ChallengeResult, ALossKeepsTheChallengeOpenAndRetryStartsAFreshRun) {
     EXPECT_EQ(Utility::CurGameMode, Utility::GameMode::Main);
     EXPECT_EQ(ChallengeModeManager::GetMinLevelWithoutCompletedChallenge(), 6) << "the challenge is still open";
 }
+
+TEST(ChallengeBoard, AMergeTurnsAtOnceCountsForTheDailyTaskAndStoresNothing) {
+    ChallengeGame game;
+    game.enter(6);
+    const std::vector<std::string> stored = game.stored_board();
+    const int unlocked = game.profile().get_count_active_warrior();
+    PrefManager::SetInt("merge_monster", 5);
+    game.give_coins(100);
+    game.tap("btn_warrior_");  // into cell 0, beside the starting warrior on 12
+    ASSERT_EQ(game.cells()[0], "w1");
+
+    game.drag(0, 12);
+    EXPECT_EQ(game.cells()[12], "w2");
+    EXPECT_EQ(game.cells()[0], "-");
+    EXPECT_TRUE(game.board().CanRunGame) << "no close-up holds the board";
+    EXPECT_EQ(PrefManager::GetInt("merge_monster"), 6);
+    EXPECT_EQ(game.profile().get_count_active_warrior(), unlocked) << "a challenge unlocks nothing";
+    EXPECT_EQ(Players::Instance->list_active_warriors.size(), 1u);
+    EXPECT_EQ(game.empty_cells().back(), 0) << "the emptied cell is filled after the ones empty before it";
+
+    game.drag(12, 3);  // a move
+    EXPECT_EQ(game.cells()[3], "w2");
+    EXPECT_EQ(game.empty_cells().back(), 12);
+    EXPECT_EQ(game.stored_board(), stored) << "the stored board is never touched";
+    EXPECT_EQ(PrefManager::GetInt("merge_monster"), 6) << "a move is no merge";
+}
+
+TEST(ChallengeBoard, TopLevelsNeverMergeAndTheLevelBelowReachesItAtOnce) {
+    ChallengeGame game;
+    game.enter(6);
+    game.give_coins(0);
+    ChallengeModeController& board = game.board();
+    board.AddWarriorToScene(16, warrior_type_enum::level_17);  // cell 0
+    board.AddWarriorToScene(16, warrior_type_enum::level_17);  // cell 1
+    board.AddWarriorToScene(17, warrior_type_enum::level_18);  // cell 2
+    board.AddWarriorToScene(17, warrior_type_enum::level_18);  // cell 3
+    game.drag(0, 1);
+    EXPECT_EQ(game.cells()[1], "w18");
+    game.drag(2, 3);
+    EXPECT_EQ(game.cells()[2], "w18") << "refused: the creature goes home";
+    EXPECT_EQ(game.cells()[3], "w18");
+}
+
+TEST(ChallengeBoard, DuringTheFightTheFingerMovesNothing) {
+    ChallengeGame game;
+    game.enter(6);
+    game.give_coins(0);
+    game.tap("fightBtn");
+    game.drag(12, 7);
+    EXPECT_EQ(game.cells()[12], "w1");
+    EXPECT_EQ(game.cells()[7], "-");
+}

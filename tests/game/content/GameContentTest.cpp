@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -174,7 +175,46 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"PriceMissing", "shop.json", [](auto& d) { d["listPrice"].erase(19); },
               ": listPrice: must list 20 values, found 19"},
         Fault{"FreeCard", "shop.json", [](auto& d) { d["listPrice"][0] = 0; },
-              ": listPrice[0]: must be 1 to 1000000000, got 0"}),
+              ": listPrice[0]: must be 1 to 1000000000, got 0"},
+        Fault{"NumberPastTheTopOf64Bits", "creatures.json",
+              [](auto& d) { d["warriors"][0]["health"] = 9223372036854775808ull; },
+              ": warriors[0]: 'health' must be 1 to"},
+        Fault{"NumberPastTheTopOf64BitsSaidAsWritten", "creatures.json",
+              [](auto& d) { d["warriors"][0]["health"] = 9223372036854775808ull; }, "got 9223372036854775808"},
+        Fault{"ListNumberPastTheTopOf64Bits", "shop.json", [](auto& d) { d["listPrice"][3] = 18446744073709551615ull; },
+              ": listPrice[3]: must be 1 to 1000000000, got 18446744073709551615"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NotAFile {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    const char* problem;
+};
+
+class GameContentNotAFile : public ::testing::TestWithParam<NotAFile> {};
+
+TEST_P(GameContentNotAFile, IsAContentErrorNotACrashOrAHang) {
+    BrokenData data(GetParam().name);
+    const auto file = data.folder / "creatures.json";
+    std::filesystem::remove(file);
+    GetParam().make(file);
+    try {
+        GameContent::load(data.folder);
+        FAIL() << "loaded content from something that is not a file";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("creatures.json: file: " + std::string(GetParam().problem)),
+                  std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameContent, GameContentNotAFile,
+    ::testing::Values(
+        NotAFile{"Folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+                 "is a folder, not a file"},
+        NotAFile{"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+                 "is not a regular file"},
+        NotAFile{"Missing", [](const std::filesystem::path&) {}, "does not exist"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameContent, UnreadableJsonNamesTheFile) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/audio/AudioBackend.h"
 #include "game/ads/HouseAdScreen.h"
 #include "tests/game/hud/HudGame.h"
@@ -178,4 +180,23 @@ TEST(HudBuying, EveryPressGivesOneHapticOnlyWhileVibrationIsOn) {
     game.profile().set_vibration(1);
     game.tap("btn_monster_");
     EXPECT_EQ(haptics.pulses, 1);
+}
+
+TEST(HudBuying, CreditsAndPriceRisesNearTheTopStopThereInsteadOfWrapping) {
+    HudGame game;
+    game.play(2'147'483'600, 2);
+    UiManager& hud = game.hud();
+    hud.increase_money(14'000);
+    EXPECT_EQ(game.profile().getcoin(), std::numeric_limits<int>::max());
+    hud.increment_gems(5);
+    hud.increment_gems(std::numeric_limits<int>::max());
+    EXPECT_EQ(game.profile().get_gem(), std::numeric_limits<int>::max());
+
+    game.profile().set_actual_coin_warrior(std::numeric_limits<int>::max() - 100);
+    game.start(1);
+    game.frames(2);
+    game.tap("btn_warrior_");
+    EXPECT_EQ(game.stored('w'), 1) << "the warrior was bought";
+    EXPECT_EQ(game.profile().get_actual_coin_warrior(), std::numeric_limits<int>::max());
+    EXPECT_EQ(game.hud().txt_coin_warrior->text, kCoin + std::to_string(std::numeric_limits<int>::max()));
 }

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <future>
 
 #include <fstream>
 
@@ -59,6 +62,32 @@ INSTANTIATE_TEST_SUITE_P(
         FetchCase{"missing_file", nullptr, true, true, LastFetchStatus::Failure, FetchFailureReason::Error},
         FetchCase{"not_json", "qor_native_ad = no", true, true, LastFetchStatus::Failure, FetchFailureReason::Error},
         FetchCase{"not_an_object", R"(["qor_native_ad", "no"])", true, true, LastFetchStatus::Failure, FetchFailureReason::Error}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A source that is not a regular file fails the fetch at once: no read that blocks, no fetch left pending.
+struct SpecialSource {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+};
+class ConcurrentRemoteConfigSpecialSource : public ::testing::TestWithParam<SpecialSource> {};
+
+TEST_P(ConcurrentRemoteConfigSpecialSource, IsAFailedFetch) {
+    engine::testing::ScratchFolder scratch;
+    const auto file = scratch.path() / "config.json";
+    GetParam().make(file);
+    RemoteConfigService service;
+    service.set_source(file);
+    service.set_network_available(true);
+    const auto done = service.fetch_async(std::chrono::seconds(0), nullptr);
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the fetch hangs";
+    EXPECT_EQ(service.info().last_fetch_status, LastFetchStatus::Failure);
+    EXPECT_EQ(service.info().last_fetch_failure_reason, FetchFailureReason::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ConcurrentRemoteConfigSpecialSource,
+    ::testing::Values(SpecialSource{"folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+                      SpecialSource{"fifo", [](const std::filesystem::path& f) { mkfifo(f.c_str(), 0600); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConcurrentRemoteConfigService, ServerThrottlesTheFetchesBeyondItsHourlyAllowance) {
