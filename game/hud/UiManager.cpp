@@ -380,18 +380,14 @@ engine::Routine UiManager::show_summon_routine() {
 
 void UiManager::btn_open_shop_card() {
     _vibrate();
-    if (GameController* board = GameController::Instance.get()) board->game_run = false;
-    RaiseShowDialogState(true);
-    set_shown(shop_card, true);
+    show_panel(shop_card, true, true);
     play("button");
     analytics_.select_content("summon");
 }
 
 void UiManager::btn_close_shop_card() {
     _vibrate();
-    if (GameController* board = GameController::Instance.get()) board->game_run = true;
-    RaiseShowDialogState(false);
-    set_shown(shop_card, false);
+    show_panel(shop_card, false, true);
 }
 
 void UiManager::OnApplicationPause(bool paused) {
@@ -400,11 +396,15 @@ void UiManager::OnApplicationPause(bool paused) {
 
 // ---------------------------------------------------------------- panels
 
+void UiManager::show_panel(const engine::Handle<engine::GameObject>& panel, bool shown, bool notify) {
+    if (GameController* board = GameController::Instance.get()) board->game_run = !shown;
+    if (notify) RaiseShowDialogState(shown);
+    set_shown(panel, shown);
+}
+
 void UiManager::btn_open_card_panel() {
     _vibrate();
-    if (GameController* board = GameController::Instance.get()) board->game_run = false;
-    RaiseShowDialogState(true);
-    set_shown(card_panel, true);
+    show_panel(card_panel, true, true);
     play("button");
     analytics_.select_button("my_card");
     TimeUtils::SetActionTime("time_in_my_card");
@@ -412,9 +412,7 @@ void UiManager::btn_open_card_panel() {
 
 void UiManager::btn_close_card_panel() {
     _vibrate();
-    if (GameController* board = GameController::Instance.get()) board->game_run = true;
-    RaiseShowDialogState(false);
-    set_shown(card_panel, false);
+    show_panel(card_panel, false, true);
     play("button");
     analytics_.screen_view("my_card", "time_in_my_card");
 }
@@ -438,19 +436,13 @@ void UiManager::btn_show_warriors() {
 }
 
 void UiManager::on_click_add_gem() {
-    set_shown(shop_gem, true);
-    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+    show_panel(shop_gem, true, false);
     analytics_.select_content("gem");
 }
 
-void UiManager::close_shop_gems() {
-    set_shown(shop_gem, false);
-    if (GameController* board = GameController::Instance.get()) board->game_run = true;
-}
+void UiManager::close_shop_gems() { show_panel(shop_gem, false, false); }
 
 void UiManager::OnClickDailyTaskBtn() {
     play("button");
-    RaiseShowDialogState(true);
-    set_shown(dailyTaskPanelObj, true);
-    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+    show_panel(dailyTaskPanelObj, true, true);
 }

@@ -162,6 +162,9 @@ private:
     void buy_with_coins(BuyButton& button);
     void buy_with_ads(BuyButton& button);
     void show_face(BuyButton& button);
+    // A full-screen panel opens (the board stops) or closes (it runs again); `notify` raises
+    // OnChangeShowDialogState too.
+    void show_panel(const engine::Handle<engine::GameObject>& panel, bool shown, bool notify);
     engine::Routine ClaimRewardRoutine(CharacterType family);
     engine::Routine show_win_panel();
     engine::Routine show_lose_panel();
