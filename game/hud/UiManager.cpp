@@ -449,19 +449,20 @@ void UiManager::show_panel_new_character_monster() {
 }
 
 engine::Routine UiManager::ShowNewWarrior() {
-    co_await reveal(new_character_warrior_panel);
+    co_await engine::wait_seconds(0.5);
+    reveal(new_character_warrior_panel);
     if (auto* panel = new_character_warrior_panel ? new_character_warrior_panel->get_component<NewCharacterWarrior>() : nullptr)
         panel->show_unlock_warrior();
 }
 
 engine::Routine UiManager::ShowNewMonster() {
-    co_await reveal(new_character_monster_panel);
+    co_await engine::wait_seconds(0.5);
+    reveal(new_character_monster_panel);
     if (auto* panel = new_character_monster_panel ? new_character_monster_panel->get_component<NewCharacterMonster>() : nullptr)
         panel->show_unlock_monster();
 }
 
-engine::Routine UiManager::reveal(engine::Handle<engine::GameObject> panel) {
-    co_await engine::wait_seconds(0.5);
+void UiManager::reveal(const engine::Handle<engine::GameObject>& panel) {
     _vibrate();
     play("upgrade");
     set_shown(panel, true);

@@ -185,8 +185,8 @@ private:
     engine::Routine show_summon_routine();
     engine::Routine ShowNewMonster();
     engine::Routine ShowNewWarrior();
-    // Waits, then shows the panel with its pulse and sound; the board has stopped already.
-    engine::Routine reveal(engine::Handle<engine::GameObject> panel);
+    // Shows a reveal panel with its pulse and sound; the board has stopped already.
+    void reveal(const engine::Handle<engine::GameObject>& panel);
     engine::Routine unavailable_ads_routine();
     void show_card_tab(bool monsters);
     // Stores the amount, flies it to its counter, and adds it to the level's ledger as it lands.
