@@ -11,6 +11,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
+#include "game/battle/Roster.h"
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/Balance.h"
@@ -19,6 +20,7 @@
 #include "game/core/PrefManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtils.h"
+#include "game/core/Toast.h"
 #include "game/core/Utility.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -252,6 +254,11 @@ std::string UiManager::level_name(int number) { return "level_" + std::to_string
 void UiManager::btn_fight() {
     GameController* board = GameController::Instance.get();
     if (!board || !board->game_run || isStartedFight_) return;
+    // A battle without a creature of the player's would never end: nothing of theirs can die.
+    if (const Players* players = Players::Instance.get(); players && roster::all_died(*players)) {
+        if (Toast* toast = Toast::instance.get()) toast->ShowMessage(EmptyBoardMessage, 1.5f);
+        return;
+    }
     if (fightBtn) {
         engine::Engine::current().tweens().kill("EffectFightButtonTweenId");
         fightBtn->transform().local_scale = glm::vec3(1.0f);
@@ -534,10 +541,11 @@ engine::Routine UiManager::AddCreaturesRoutine(const Family& family, int amount)
         if (!board || board->list_empty_cadres.empty()) continue;  // a full board skips the turn, without waiting
         play("deploy");
         family.place(*board);
+        // Saved in the frame it is granted: the reward is already counted, and a kill must not lose it.
+        board->save_details_cadres();
         ++charactersBoughtCount;
         co_await engine::wait_seconds(0.15);
     }
-    if (GameController* board = GameController::Instance.get()) board->save_details_cadres();
 }
 
 // ---------------------------------------------------------------- the summon button

@@ -21,6 +21,7 @@
 // leaves the level. One per load of the main scene.
 class UiManager : public engine::Behaviour, public ModeHud {
 public:
+    static inline const std::string EmptyBoardMessage = "Put a creature on the board to fight";
     static inline engine::Handle<UiManager> instance;
     // Raised with true when a full-screen panel opens, false when it closes.
     static inline engine::Signal<bool> OnChangeShowDialogState;

@@ -165,6 +165,7 @@ TEST(KillLoop, RandomKillsWhileBuyingAndMergingNeverTearOrLoseTheSave) {
             ++lost_boards;
             ADD_FAILURE() << "run " << run << ": the next start did not restore the stored board";
         }
+        if ((run + 1) % 100 == 0) std::fprintf(stderr, "kill loop: %d of %d runs\n", run + 1, kills);
     }
     std::printf("kill loop: %d runs, %d killed mid-play, %d torn, %d lost\n", kills, killed, torn_saves, lost_boards);
     EXPECT_GT(killed, kills / 2) << "most runs must end by a kill, not by finishing their script";

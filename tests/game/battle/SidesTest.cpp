@@ -119,7 +119,8 @@ TEST_P(HardLevelLosses, EveryThirdLossOnAHardLevelBringsTheOffer) {
     config.qor_dialog_offer.publish(c.dialog_offer);
     profile().SetLevel(c.level_number - 1);
     for (std::size_t loss = 0; loss < c.results.size(); ++loss) {
-        board().game_run = true;  // a new attempt
+        board().game_run = true;  // a new attempt: a fresh scene's gate and sides
+        players().battle_ended = enemies().battle_ended = false;
         players().check_if_all_players_died();
         EXPECT_FALSE(profile().CanRunGame());
     }
