@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/routine/Routine.h"
 #include "game/ads/AbsentAdNetwork.h"
@@ -77,6 +78,7 @@ public:
     // A network's adapter registers itself here when it wakes.
     template <class Adapter>
     static void RegisterAdapter(AdNetworkAdapter::Network network, Adapter& adapter) {
+        static_assert(std::is_base_of_v<AdNetworkAdapter, Adapter>, "only an ad network's adapter serves the facade");
         adapters_[static_cast<std::size_t>(network)] = &adapter;
     }
 

@@ -1,9 +1,9 @@
 #include "game/battle/Enemies.h"
 
 #include "game/battle/Players.h"
-#include "game/core/ModeHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
+#include "game/core/ModeHud.h"
 
 void Enemies::Awake() { instance_slot::claim(Instance, *this); }
 

@@ -2,6 +2,7 @@
 
 #include "game/battle/CoinPayment.h"
 #include "game/battle/Enemies.h"
+#include "game/battle/Fallen.h"
 #include "game/battle/HealthBar.h"
 #include "game/battle/Players.h"
 #include "game/core/GameManager.h"
@@ -113,14 +114,7 @@ void Monster::choose_new_target() {
 void Monster::decrease_health(int nbr) {
     if (!HealthBar::TakeHit(health, max_health, nbr, bar_field, canvas_parrent)) return;
     active = false;
-    // Leaving the roster runs the side's defeat check, so the last death ends the battle
-    // before this monster falls.
-    if (is_enemy) {
-        HealthBar::CountEnemyKill();
-        if (Enemies* enemies = Enemies::Instance.get()) enemies->remove_from_active_monsters(this);
-    } else if (Players* players = Players::Instance.get()) {
-        players->remove_from_active_monsters(this);
-    }
+    leave_side_fallen<MonsterFamily>(*this);
     if (agent) agent->set_enabled(false);
     animate_monster("die");
 }

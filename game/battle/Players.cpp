@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/battle/Enemies.h"
-#include "game/core/ModeHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
+#include "game/core/ModeHud.h"
 #include "game/core/Utility.h"
 #include "game/telemetry/RemoteConfigController.h"
 

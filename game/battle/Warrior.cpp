@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/battle/Enemies.h"
+#include "game/battle/Fallen.h"
 #include "game/battle/HealthBar.h"
 #include "game/battle/Players.h"
 #include "game/battle/Weapon.h"
@@ -43,12 +44,7 @@ void Warrior::Update() {
 void Warrior::decrease_health(int nbr) {
     if (!HealthBar::TakeHit(health, max_health, nbr, bar_field, canvas_parrent)) return;
     active = false;
-    if (is_enemy) {
-        HealthBar::CountEnemyKill();
-        if (Enemies* enemies = Enemies::Instance.get()) enemies->remove_from_active_warriors(this);
-    } else if (Players* players = Players::Instance.get()) {
-        players->remove_from_active_warriors(this);
-    }
+    leave_side_fallen<WarriorFamily>(*this);
     animate_warrior("die");
 }
 

@@ -130,8 +130,9 @@ void Cadre::upgrade(int tp, std::function<void()> upgradeCompleted) {
         GameManager* profile = GameManager::instance.get();
         const int unlocked = profile ? std::invoke(Family::unlocked, *profile) : 0;
         const CadreBoard* board = CadreBoard::get();
+        const bool reveals = board && board->reveals_new_levels() && Utility::CurGameMode == Utility::GameMode::Main;
         // A level never held before is revealed by the close-up, which calls the completion itself.
-        if (tp == unlocked && Utility::CurGameMode == Utility::GameMode::Main && board && board->reveals_new_levels()) {
+        if (tp == unlocked && reveals) {
             CadreBoard::instance->start_routine(Focus(Family::character, tp, std::move(upgradeCompleted)));
             return;
         }

@@ -55,7 +55,9 @@ public:
     void SetActiveAllPlayers(bool isActive) { drag_merge_.SetActiveAllPlayers(isActive); }
     void SetActiveAllEnemies(bool isActive) { drag_merge_.SetActiveAllEnemies(isActive); }
     void SetActiveAllPlayersAndEnemies(bool isActive) override { drag_merge_.SetActiveAllPlayersAndEnemies(isActive); }
-    void SetActivePlayerCadre(Cadre* cadre, bool isActive) override { drag_merge_.SetActivePlayerCadre(cadre, isActive); }
+    void SetActivePlayerCadre(Cadre* cadre, bool isActive) override {
+        drag_merge_.SetActivePlayerCadre(cadre, isActive);
+    }
     void SetEnableUiCanvas(bool isEnable) override;
 
     engine::Camera* camera() const override { return cam.get(); }

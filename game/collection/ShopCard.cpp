@@ -4,6 +4,7 @@
 #include "engine/ui/UiShow.h"
 #include "game/board/GameController.h"
 #include "game/core/GameManager.h"
+#include "game/core/InstanceSlot.h"
 #include "game/hud/UiManager.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -31,10 +32,10 @@ const ShopCard::Tab& ShopCard::warriors() const {
     return tab;
 }
 
-void ShopCard::Awake() { instance = this; }
+void ShopCard::Awake() { instance_slot::claim(instance, *this); }
 
 void ShopCard::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    instance_slot::release(instance, *this);
 }
 
 void ShopCard::OnEnable() {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
 #include "game/board/Cadre.h"
 #include "game/board/CreatureTypes.h"
@@ -22,7 +23,7 @@ constexpr auto pick(M monster, W warrior) {
 }  // namespace creature_family
 
 // The monster and warrior twins. Whatever both families do alike (on a cell, in the
-// profile, in the roster, on the HUD) is written once over these traits; each line
+// profile, in the rosters, on the HUD) is written once over these traits; each line
 // here names one thing that differs, the monster's first.
 template <CharacterType C>
 struct CreatureFamily {
@@ -58,6 +59,11 @@ struct CreatureFamily {
     static constexpr auto join = pick(&Players::add_to_list_active_monster, &Players::add_to_list_active_warrior);
     static constexpr auto leave = pick(&Players::remove_from_list_monster, &Players::remove_from_list_warrior);
     static constexpr auto change = pick(&Players::change_monster, &Players::change_warrior);
+    // A death in battle, on either side: the roster loses it and the side checks for the end.
+    static constexpr auto fall_from_players =
+        pick(&Players::remove_from_active_monsters, &Players::remove_from_active_warriors);
+    static constexpr auto fall_from_enemies =
+        pick(&Enemies::remove_from_active_monsters, &Enemies::remove_from_active_warriors);
     // The profile.
     static constexpr auto price = pick(&GameManager::get_actual_coin_monster, &GameManager::get_actual_coin_warrior);
     static constexpr auto set_price =

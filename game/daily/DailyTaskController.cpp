@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "game/core/CalendarDate.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Utility.h"
 
@@ -27,12 +28,12 @@ const std::array<std::pair<const char*, const char*>, DailyTaskController::Tasks
 }  // namespace
 
 void DailyTaskController::Awake() {
-    Instance = this;
+    instance_slot::claim(Instance, *this);
     if (IsNewDay()) PrefManager::SetInt(Utility::COUNT_DAY_LOGINED, PrefManager::GetInt(Utility::COUNT_DAY_LOGINED, 0) + 1);
 }
 
 void DailyTaskController::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
+    instance_slot::release(Instance, *this);
 }
 
 bool DailyTaskController::IsNewDay() {

@@ -6,15 +6,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiShow.h"
 #include "game/board/GameController.h"
+#include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Utility.h"
 #include "game/daily/DailyTaskController.h"
 #include "game/hud/UiManager.h"
 
-void DailyTaskPanel::Awake() { instance = this; }
+void DailyTaskPanel::Awake() { instance_slot::claim(instance, *this); }
 
 void DailyTaskPanel::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    instance_slot::release(instance, *this);
 }
 
 void DailyTaskPanel::OnEnable() {

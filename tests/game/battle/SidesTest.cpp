@@ -138,6 +138,24 @@ INSTANTIATE_TEST_SUITE_P(
                       LossCase{"OrdinaryLevel", 15, "yes", {"lose", "lose", "lose"}, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BattleSides, InAChallengeTheEndGoesToTheModesHudAndNeverBringsTheOffer) {
+    arena_with({});
+    auto& gate = engine.active_scene().create("ChallengeGate").add_component<ChallengeGate>();
+    GameManager::RegisterRunGate(Utility::GameMode::Challenge, &gate);
+    Utility::CurGameMode = Utility::GameMode::Challenge;
+    profile().SetLevel(13);  // level 14 is a hard level in main mode
+    for (int loss = 0; loss < 3; ++loss) {
+        gate.running = true;
+        players().check_if_all_players_died();
+        EXPECT_FALSE(gate.running);
+    }
+    gate.running = true;
+    enemies().check_if_all_enemies_died();
+    EXPECT_EQ(hud->results, (std::vector<std::string>{"lose", "lose", "lose", "win"}));
+    EXPECT_EQ(Utility::FailTimesCount, 0);
+    EXPECT_TRUE(board().game_run) << "the main board's gate is not the challenge's";
+}
+
 TEST_F(BattleSides, WithoutAHudTheEndStillClosesTheGateAndCountsTheHardLoss) {
     arena_with({});
     hud->game_object().destroy();

@@ -61,8 +61,10 @@ struct OtherRules : BoardScene {
     }
     int board_writes() {
         int n = 0;
-        for (int slot = 0; slot < 15; ++slot)
-            n += store->writes["monster_type" + std::to_string(slot)] + store->writes["warrior_type" + std::to_string(slot)];
+        for (int slot = 0; slot < 15; ++slot) {
+            const std::string s = std::to_string(slot);
+            n += store->writes["monster_type" + s] + store->writes["warrior_type" + s];
+        }
         return n;
     }
 };

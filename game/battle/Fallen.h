@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+
+#include "game/battle/Enemies.h"
+#include "game/battle/HealthBar.h"
+#include "game/battle/Players.h"
+#include "game/core/CreatureFamily.h"
+
+// A creature killed in battle leaves its side's roster; an enemy's death also counts for
+// the daily tasks. Leaving runs the side's defeat check, so the last death ends the
+// battle before the creature falls.
+template <class Family>
+void leave_side_fallen(typename Family::Creature& creature) {
+    if (creature.is_enemy) {
+        HealthBar::CountEnemyKill();
+        if (Enemies* enemies = Enemies::Instance.get()) std::invoke(Family::fall_from_enemies, *enemies, &creature);
+    } else if (Players* players = Players::Instance.get()) {
+        std::invoke(Family::fall_from_players, *players, &creature);
+    }
+}
