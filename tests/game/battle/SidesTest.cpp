@@ -144,12 +144,17 @@ TEST_F(BattleSides, InAChallengeTheEndGoesToTheModesHudAndNeverBringsTheOffer) {
     GameManager::RegisterRunGate(Utility::GameMode::Challenge, &gate);
     Utility::CurGameMode = Utility::GameMode::Challenge;
     profile().SetLevel(13);  // level 14 is a hard level in main mode
-    for (int loss = 0; loss < 3; ++loss) {
+    // Each attempt is a fresh scene: its gate open, its sides not yet ended.
+    const auto new_attempt = [&] {
         gate.running = true;
+        players().battle_ended = enemies().battle_ended = false;
+    };
+    for (int loss = 0; loss < 3; ++loss) {
+        new_attempt();
         players().check_if_all_players_died();
         EXPECT_FALSE(gate.running);
     }
-    gate.running = true;
+    new_attempt();
     enemies().check_if_all_enemies_died();
     EXPECT_EQ(hud->results, (std::vector<std::string>{"lose", "lose", "lose", "win"}));
     EXPECT_EQ(Utility::FailTimesCount, 0);
