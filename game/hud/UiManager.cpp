@@ -573,18 +573,14 @@ engine::Routine UiManager::show_summon_routine() {
 
 void UiManager::btn_open_shop_card() {
     _vibrate();
-    if (GameController* board = GameController::Instance.get()) board->game_run = false;
-    RaiseShowDialogState(true);
-    set_shown(shop_card, true);
+    show_panel(shop_card, true, true);
     play("button");
     select_content(level_name(level_number()), "summon");
 }
 
 void UiManager::btn_close_shop_card() {
     _vibrate();
-    if (GameController* board = GameController::Instance.get()) board->game_run = true;
-    RaiseShowDialogState(false);
-    set_shown(shop_card, false);
+    show_panel(shop_card, false, true);
 }
 
 void UiManager::OnApplicationPause(bool paused) {
@@ -593,11 +589,15 @@ void UiManager::OnApplicationPause(bool paused) {
 
 // ---------------------------------------------------------------- panels
 
+void UiManager::show_panel(const engine::Handle<engine::GameObject>& panel, bool shown, bool notify) {
+    if (GameController* board = GameController::Instance.get()) board->game_run = !shown;
+    if (notify) RaiseShowDialogState(shown);
+    set_shown(panel, shown);
+}
+
 void UiManager::btn_open_card_panel() {
     _vibrate();
-    if (GameController* board = GameController::Instance.get()) board->game_run = false;
-    RaiseShowDialogState(true);
-    set_shown(card_panel, true);
+    show_panel(card_panel, true, true);
     play("button");
     services::analytics().log_event("qor_select_content", {AnalyticsParameter::text("level_name", level_name(level_number())),
                                                            AnalyticsParameter::text("screen_name", "ingame"),
@@ -608,9 +608,7 @@ void UiManager::btn_open_card_panel() {
 
 void UiManager::btn_close_card_panel() {
     _vibrate();
-    if (GameController* board = GameController::Instance.get()) board->game_run = true;
-    RaiseShowDialogState(false);
-    set_shown(card_panel, false);
+    show_panel(card_panel, false, true);
     play("button");
     services::analytics().log_event("qor_screen_view",
                                     {AnalyticsParameter::text("level_name", level_name(level_number() - 1)),
@@ -637,19 +635,13 @@ void UiManager::btn_show_warriors() {
 }
 
 void UiManager::on_click_add_gem() {
-    set_shown(shop_gem, true);
-    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+    show_panel(shop_gem, true, false);
     select_content(level_name(level_number()), "gem");
 }
 
-void UiManager::close_shop_gems() {
-    set_shown(shop_gem, false);
-    if (GameController* board = GameController::Instance.get()) board->game_run = true;
-}
+void UiManager::close_shop_gems() { show_panel(shop_gem, false, false); }
 
 void UiManager::OnClickDailyTaskBtn() {
     play("button");
-    RaiseShowDialogState(true);
-    set_shown(dailyTaskPanelObj, true);
-    if (GameController* board = GameController::Instance.get()) board->game_run = false;
+    show_panel(dailyTaskPanelObj, true, true);
 }

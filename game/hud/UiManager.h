@@ -149,6 +149,9 @@ private:
     void show_face(const Family& family);
     // Shows the advertisement face of a family that the balance no longer affords.
     void switch_to_ads_when_short(const Family& family, int coins);
+    // A full-screen panel opens (the board stops) or closes (it runs again); `notify` raises
+    // OnChangeShowDialogState too.
+    void show_panel(const engine::Handle<engine::GameObject>& panel, bool shown, bool notify);
     engine::Routine ClaimRewardRoutine(const Family& family);
     engine::Routine AddCreaturesRoutine(const Family& family, int amount);
     engine::Routine show_win_panel();
