@@ -56,6 +56,14 @@ void read_creatures(const std::filesystem::path& path, GameContent& content) {
             s.projectile_pool_size = reader.whole(o, entry, "projectile_pool_size", 1, 32);
             return s;
         });
+    const nlohmann::json& gems = reader.array(reader.root(), "file", "unlock_gems");
+    if (static_cast<int>(gems.size()) != Utility::MonstersCount)
+        reader.fail("unlock_gems", fmt::format("must list {} levels, found {}", Utility::MonstersCount, gems.size()));
+    for (std::size_t i = 0; i < gems.size(); ++i) {
+        if (!gems[i].is_number_integer() || gems[i].get<long long>() < 0 || gems[i].get<long long>() > kBig)
+            reader.fail(fmt::format("unlock_gems[{}]", i), "must be a whole number of gems, 0 or more");
+        content.unlock_gems.push_back(gems[i].get<int>());
+    }
 }
 
 EnemyPlacement read_enemy(const ContentReader& reader, const nlohmann::json& o, const std::string& entry) {

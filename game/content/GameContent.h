@@ -55,6 +55,9 @@ public:
     std::vector<WarriorStats> warriors;
     std::vector<LevelLineUp> levels;     // position i holds level index i
     std::vector<LevelLineUp> challenges; // in the order of the challenge level table
+    // Gems offered when a creature level is reached for the first time, by level index
+    // (shared by both families; index 0, level 1, is never new).
+    std::vector<int> unlock_gems;
     DailyTaskContent daily;
     ShopContent shop;
 

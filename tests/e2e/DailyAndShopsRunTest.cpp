@@ -85,8 +85,8 @@ TEST(SummonShopRun, GemsFromTheGemShopSummonAMonsterThatIsStillOnTheBoardAfterAR
     ASSERT_EQ(gems.size(), 4u);
     EXPECT_EQ(gems[0]["count_reward_in_a_day"], 3);
     EXPECT_EQ(gems[1]["count_reward_in_a_day"], 2) << "used up at the press";
-    EXPECT_EQ(gems[2]["gem"], 20);
-    EXPECT_EQ(gems[3]["gem"], 12) << "a level-2 card costs 8";
+    EXPECT_EQ(gems[2]["gem"], 5 + 20);  // the first unlock's 5, then the shop's 20
+    EXPECT_EQ(gems[3]["gem"], 25 - 8) << "a level-2 card costs 8";
 
     const auto boards = with(first, "slots");
     const nlohmann::json summoned = {{"family", "monster"}, {"level", 2}, {"slot", 1}};
@@ -97,5 +97,5 @@ TEST(SummonShopRun, GemsFromTheGemShopSummonAMonsterThatIsStillOnTheBoardAfterAR
     const auto board = with(again, "slots");
     ASSERT_EQ(board.size(), 1u);
     EXPECT_EQ(board[0]["slots"][1], summoned);
-    EXPECT_EQ(with(again, "gem")[0]["gem"], 12);
+    EXPECT_EQ(with(again, "gem")[0]["gem"], 17);
 }
