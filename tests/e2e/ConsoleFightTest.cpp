@@ -2,21 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sstream>
-
-#include "tests/e2e/ProgramRun.h"
 #include "tests/engine/settings/ScratchFolder.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
 std::vector<nlohmann::json> replies_to(const std::string& script) {
     engine::testing::ScratchFolder profile;
-    const auto outcome = ProgramRun{{"--headless", "--profile", profile.path().string()}, script}.run();
-    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
-    std::vector<nlohmann::json> replies;
-    std::istringstream lines(outcome.out);
-    for (std::string line; std::getline(lines, line);) replies.push_back(nlohmann::json::parse(line));
-    return replies;
+    const ProgramRun run = run_mergefront(profile.path(), script);
+    EXPECT_EQ(run.exit_code, 0) << run.dump();
+    return run.replies;
 }
 
 // The console's fight is the fight button's press: the HUD knows the fight is on and the board takes no drag.

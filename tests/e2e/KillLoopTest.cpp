@@ -13,13 +13,12 @@
 #include <fstream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/e2e/ProgramRun.h"
 #include "tests/engine/settings/ScratchFolder.h"
+#include "tests/support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -98,15 +97,10 @@ std::string random_actions(std::mt19937& random) {
 
 // The board as the next start restores it, cell by cell, in the stored numbering.
 std::map<std::string, long long> restored_board(const fs::path& folder) {
-    ProgramRun run{{"--headless", "--profile", folder.string()}, "debug level 3\nquit\n"};
-    const auto outcome = run.run();
+    const ProgramRun run = run_mergefront(folder, "debug level 3\nquit\n");
     std::map<std::string, long long> board;
-    std::istringstream lines(outcome.out);
-    std::string line;
-    if (!std::getline(lines, line)) return board;
-    const auto reply = nlohmann::json::parse(line, nullptr, false);
-    if (!reply.contains("slots")) return board;
-    for (const auto& cell : reply["slots"]) {
+    if (run.replies.empty() || !run.replies[0].contains("slots")) return board;
+    for (const auto& cell : run.replies[0]["slots"]) {
         const std::string slot = std::to_string(cell["slot"].get<int>());
         const bool monster = cell["family"] == "monster", warrior = cell["family"] == "warrior";
         board["monster_type" + slot] = monster ? cell["level"].get<long long>() : 0;
@@ -129,9 +123,9 @@ std::map<std::string, long long> stored_board(const StoredProfile& p) {
 TEST(KillLoop, RandomKillsWhileBuyingAndMergingNeverTearOrLoseTheSave) {
     engine::testing::ScratchFolder folder;
     const fs::path db = folder.path() / "profile.db";
-    ProgramRun setup{{"--headless", "--profile", folder.path().string()},
-                     "net online\ndebug level 3\nset coin " + std::to_string(kStartCoins) + "\nquit\n"};
-    ASSERT_EQ(setup.run().exit_code, 0);
+    ASSERT_EQ(run_mergefront(folder.path(), "net online\ndebug level 3\nset coin " + std::to_string(kStartCoins) +
+                                                "\nquit\n").exit_code,
+              0);
 
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> kill_after_ms(30, 450);
