@@ -253,6 +253,12 @@ void ChallengeUiManager::OnClickRetryBtn() {
     LoadSceneRoutine(Utility::ChallengeSceneName);
 }
 
+void ChallengeUiManager::OnClickSettingBtn() {
+    Vibrate();
+    panels_.open(setting_panel);
+    play("button");
+}
+
 void ChallengeUiManager::LoadSceneRoutine(const std::string& sceneName) { start_routine(load_scene(sceneName)); }
 
 engine::Routine ChallengeUiManager::load_scene(std::string sceneName) {

@@ -13,6 +13,7 @@
 #include "game/board/CreatureTypes.h"
 #include "game/core/ModeHud.h"
 #include "game/hud/CoinGeneration.h"
+#include "game/hud/PanelGate.h"
 
 // The challenge scene's head-up display: the challenge coins, buying level-1 creatures
 // with them (or two for a rewarded advertisement), the fight, the end of the battle and
@@ -34,6 +35,7 @@ public:
     engine::Handle<engine::GameObject> cadre_mesh;  // the board grid
     engine::Handle<engine::ParticleEffect> confetti;
     engine::Handle<CoinGeneration> coinGeneration;  // the coins flying to the counter
+    engine::Handle<engine::GameObject> setting_panel;  // the settings, as in the main scene
 
     void Awake() override;
     void Start() override;
@@ -50,6 +52,8 @@ public:
     void OnClickBackBtn();
     void OnClickContinueLoseBtn();
     void OnClickRetryBtn();
+    // The settings panel opens as the main HUD's does: the board stops until it closes.
+    void OnClickSettingBtn();
 
     void UpdateUiInfluencedByCoin();
     void ShowRewardMonsterOrNormalMonsterBtn();
@@ -84,6 +88,7 @@ private:
     engine::Routine show_panel_after(engine::Handle<engine::GameObject> panel, double seconds);
     engine::Routine load_scene(std::string sceneName);
 
+    PanelGate panels_{OnChangeShowDialogState};
     bool isStartedFight_ = false;
     bool leaving_ = false;
 };
