@@ -1,6 +1,5 @@
 #include "game/content/GameContent.h"
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -8,6 +7,7 @@
 
 #include "game/challenge/ChallengeModeController.h"
 #include "game/content/ContentReader.h"
+#include "game/content/DataFolder.h"
 #include "game/core/CreatureFamily.h"
 #include "game/core/Utility.h"
 
@@ -134,8 +134,7 @@ GameContent GameContent::load(const std::filesystem::path& folder) {
 
 std::filesystem::path GameContent::data_folder() {
     if (g_folder_override) return *g_folder_override;
-    if (const char* env = std::getenv("MERGEFRONT_DATA_DIR"); env && *env) return env;
-    return MERGEFRONT_DATA_DIR;
+    return find_data_folder(this_program_places());
 }
 
 void GameContent::set_data_folder(std::optional<std::filesystem::path> folder) { g_folder_override = std::move(folder); }

@@ -67,8 +67,7 @@ public:
 
     // The content of data_folder(), loaded once per folder and kept for the run.
     static const GameContent& get();
-    // The data folder: the one set here (tests), else $MERGEFRONT_DATA_DIR, else the
-    // folder the build was made from.
+    // The data folder of every data file: the one set here (tests), else find_data_folder's.
     static std::filesystem::path data_folder();
     static void set_data_folder(std::optional<std::filesystem::path> folder);
 };
