@@ -85,14 +85,14 @@ engine::GameObject& badge(engine::GameObject& parent, float size);
 
 // One family's buy button: the coin face with its price, and the advertisement face
 // (greyed while no advertisement is ready); the coin face shows.
-struct BuyButton {
+struct BuyButtonFaces {
     engine::GameObject& coin_face;
     engine::GameObject& ads_face;
     engine::Text& price;
     engine::Text& reward;
 };
-BuyButton buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
-                     std::function<void()> buy_with_coins, std::function<void()> buy_with_ads);
+BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
+                          std::function<void()> buy_with_coins, std::function<void()> buy_with_ads);
 
 // A side button of the HUD with an icon over a short caption; returns the icon's image.
 engine::Image& side_button(engine::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
