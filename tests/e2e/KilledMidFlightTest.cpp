@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -98,8 +99,9 @@ TEST(KilledMidFlight, ClaimedCoinsKilledInTheAirAreInTheProfileAtTheNextStart) {
 
     const ProgramRun again = run_mergefront(profile, "wait 7.5\nget coin\nhud\nquit\n");
     ASSERT_EQ(again.exit_code, 0) << again.dump();
-    ASSERT_EQ(again.replies.size(), 4u) << again.dump();
-    EXPECT_EQ(again.replies[1]["value"], coins_before + claimed);  // exactly once: not lost, not paid twice
-    EXPECT_EQ(again.replies[2]["coins"], std::to_string(coins_before + claimed));
+    const auto& replies = again.replies;
+    ASSERT_EQ(replies.size(), 4u) << again.dump();
+    EXPECT_EQ(replies[1]["value"], coins_before + claimed);  // exactly once: not lost, not paid twice
+    EXPECT_EQ(replies[2]["coins"], std::to_string(coins_before + claimed));
     fs::remove_all(profile);
 }
