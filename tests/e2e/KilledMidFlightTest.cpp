@@ -1,5 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,7 +99,7 @@ TEST(KilledMidFlight, ClaimedCoinsKilledInTheAirAreInTheProfileAtTheNextStart) {
 
     const ProgramRun again = run_mergefront(profile, "wait 7.5\nget coin\nhud\nquit\n");
     ASSERT_EQ(again.exit_code, 0) << again.dump();
-    const std::vector<nlohmann::json>& replies = again.replies;
+    const auto& replies = again.replies;
     ASSERT_EQ(replies.size(), 4u) << again.dump();
     EXPECT_EQ(replies[1]["value"], coins_before + claimed);  // exactly once: not lost, not paid twice
     EXPECT_EQ(replies[2]["coins"], std::to_string(coins_before + claimed));
