@@ -53,8 +53,9 @@ void build_side_buttons(engine::GameObject& ingame, UiManager& hud) {
                                            24.0f, {0.85f, 0.3f, 0.35f, 1.0f}, call(hud, &UiManager::OnClickChallengeBtn));
     hud.challengeBtn = challenge.game_object().parent()->get_component<engine::Button>();
     hud.challengeBtnImage = &challenge;
-    engine::GameObject& lock = ui_build::node(ingame, "conditionUnlockChallengeBtnTxt", {1.0f, 0.0f}, {-130, 447},
-                                              {250, 52});
+    // Under the button and part of it: hidden with it (before the tutorial ends, during the fight).
+    engine::GameObject& lock = ui_build::node(*challenge.game_object().parent(), "conditionUnlockChallengeBtnTxt",
+                                              {0.5f, 1.0f}, {-20, 32}, {250, 52});
     ui_build::panel(lock, kPlate, 28.0f).raycast_target = false;
     hud.conditionUnlockChallengeBtnTxt = &ui_build::label(lock, "", 26.0f, glm::vec4(1.0f), true);
     lock.set_active(false);
