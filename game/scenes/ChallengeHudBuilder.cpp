@@ -11,6 +11,7 @@
 #include "game/challenge/WheelSpin.h"
 #include "game/hud/HudWidgets.h"
 #include "game/scenes/hud/FlyingRewardsBuilder.h"
+#include "game/scenes/hud/MultiplierBarBuilder.h"
 
 namespace ui_build = engine::ui_build;
 using namespace hud_widgets;
@@ -75,48 +76,21 @@ void wheel_panel(engine::GameObject& canvas) {
     caption(spin.claimBtn->game_object(), "Caption", {0.5f, 0.5f}, {0, 0}, {520, 130}, "CLAIM", 62.0f, kInk);
 }
 
-// The bar under the win panel's arrow: the five zones of -200 ... 200 with their multipliers.
-void multiplier_bar(engine::GameObject& card, ChallengeWinPanel& panel) {
-    struct Zone {
-        float from, to;
-        int multi;
-        glm::vec4 color;
-    };
-    const Zone zones[] = {{-200, -120, 2, {0.3f, 0.55f, 0.9f, 1.0f}},
-                          {-120, -40, 3, {0.25f, 0.72f, 0.4f, 1.0f}},
-                          {-40, 40, 5, {0.95f, 0.35f, 0.35f, 1.0f}},
-                          {40, 120, 4, {0.93f, 0.6f, 0.2f, 1.0f}},
-                          {120, 200, 2, {0.3f, 0.55f, 0.9f, 1.0f}}};
-    constexpr float kScale = 2.0f;  // canvas pixels per arrow unit
-    engine::GameObject& bar = ui_build::node(card, "MultiplierBar", {0.5f, 0.0f}, {0, 560}, {400 * kScale, 110});
-    for (const Zone& z : zones) {
-        const float mid = (z.from + z.to) * 0.5f * kScale;
-        engine::GameObject& zone = ui_build::node(bar, "x" + std::to_string(z.multi), {0.5f, 0.5f}, {mid, 0},
-                                                  {(z.to - z.from) * kScale - 6, 100});
-        ui_build::panel(zone, z.color, 16.0f).raycast_target = false;
-        caption(zone, "Caption", {0.5f, 0.5f}, {0, 0}, {150, 100}, "x" + std::to_string(z.multi), 52.0f);
-    }
-    // The arrow moves in arrow units: its own holder is scaled to them.
-    engine::GameObject& track = ui_build::node(bar, "Track", {0.5f, 0.5f}, {0, 0}, {400, 110});
-    track.transform.local_scale = {kScale, 1.0f, 1.0f};
-    engine::GameObject& arrow = ui_build::node(track, "Arrow", {0.5f, 0.0f}, {0, -40}, {14, 150});
-    ui_build::panel(arrow, glm::vec4(1.0f), 4.0f).raycast_target = false;
-    panel.arrowRectTransform = arrow.get_component<engine::RectTransform>();
-}
-
 void win_panel(engine::GameObject& canvas, ChallengeUiManager& hud) {
     const Modal m = modal(canvas, "winPanelObj", {940, 1200});
     engine::GameObject& win = m.panel;
     engine::GameObject* card = &m.card;
     auto& panel = win.add_component<ChallengeWinPanel>();
-    caption(*card, "Title", {0.5f, 0.0f}, {0, 130}, {900, 150}, "CHALLENGE WON!", 96.0f, kGold);
+    caption(*card, "Title", {0.5f, 0.0f}, {0, 130}, {900, 150}, "CHALLENGE WON!", 82.0f, kGold);
     caption(*card, "PrizeLabel", {0.5f, 0.0f}, {0, 260}, {800, 70}, "PRIZE", 44.0f, kMuted);
     engine::GameObject& plate = ui_build::node(*card, "Prize", {0.5f, 0.0f}, {0, 370}, {460, 120});
     ui_build::panel(plate, {0.09f, 0.1f, 0.17f, 1.0f}, 60.0f);
     engine::GameObject& icon = ui_build::node(plate, "Icon", {0.0f, 0.5f}, {70, 0}, {90, 90});
     ui_build::panel(icon, glm::vec4(1.0f), 0.0f).icon = "ic_coin";
     panel.coinTxt = &caption(plate, "Amount", {0.5f, 0.5f}, {40, 0}, {320, 120}, "", 72.0f, kGold);
-    multiplier_bar(*card, panel);
+    // The bar is drawn as wide as the arrow's sweep; beyond the zones it shows its plain ground.
+    const MultiplierBar shape(ChallengeWinPanel::ChallengeZones(), panel.arrowMinPosX, panel.arrowMaxPosX, panel.speedArrow);
+    panel.arrowRectTransform = &build_multiplier_bar(*card, {0, 580}, shape, 1.8f);
 
     engine::Button& claim = button(*card, "claimBtn", {0.5f, 1.0f}, {0, -300}, {640, 170}, kGreen,
                                    call(panel, &ChallengeWinPanel::OnClickClaimBtn));
@@ -170,16 +144,16 @@ void build_challenge_hud(engine::Scene& scene) {
 
     engine::GameObject& controls = ui_build::fill(ingame, "gameControlObj");
     hud.gameControlObj = &controls;
-    const BuyButton warriors = buy_button(controls, true, {0.0f, 1.0f}, {180, -150},
-                                          call(hud, &ChallengeUiManager::OnClickAddWarriorBtn),
-                                          call(hud, &ChallengeUiManager::OnClickAddWarriorAdsBtn));
+    const BuyButtonFaces warriors = buy_button(controls, true, {0.0f, 1.0f}, {180, -150},
+                                               call(hud, &ChallengeUiManager::OnClickAddWarriorBtn),
+                                               call(hud, &ChallengeUiManager::OnClickAddWarriorAdsBtn));
     hud.addWarriorBtnObj = &warriors.coin_face;
     hud.addWarriorAdsBtnObj = &warriors.ads_face;
     hud.coinWarriorTxt = &warriors.price;
     hud.rewardWarriorsCountTxt = &warriors.reward;
-    const BuyButton monsters = buy_button(controls, false, {1.0f, 1.0f}, {-180, -150},
-                                          call(hud, &ChallengeUiManager::OnClickAddMonsterBtn),
-                                          call(hud, &ChallengeUiManager::OnClickAddMonsterAdsBtn));
+    const BuyButtonFaces monsters = buy_button(controls, false, {1.0f, 1.0f}, {-180, -150},
+                                               call(hud, &ChallengeUiManager::OnClickAddMonsterBtn),
+                                               call(hud, &ChallengeUiManager::OnClickAddMonsterAdsBtn));
     hud.addMonsterBtnObj = &monsters.coin_face;
     hud.addMonsterAdsBtnObj = &monsters.ads_face;
     hud.coinMonsterTxt = &monsters.price;

@@ -4,11 +4,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/e2e/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -16,30 +15,20 @@ TEST(NetworkBRun, WithTheRemoteConfigurationChoosingNetworkBAFreshPlayerBuysTwoW
     const fs::path e2e = fs::path(MERGEFRONT_SOURCE_DIR) / "tests" / "e2e";
     const fs::path folder = fs::temp_directory_path() / ("mergefront-network-b-" + std::to_string(getpid()));
     fs::remove_all(folder);
-    std::ifstream in(e2e / "reward_buy_network_b.txt");
-    std::stringstream commands;
-    commands << in.rdbuf();
-    const ProgramRun::Outcome outcome =
-        ProgramRun{{"--headless", "--profile", folder.string(), "--ads-production", "--remote-config",
-                    (e2e / "network_b_remote_config.json").string()},
-                   commands.str()}
-            .run();
-    ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
+    const ProgramRun run = run_mergefront_file(
+        folder, e2e / "reward_buy_network_b.txt",
+        {{"--ads-production", "--remote-config", (e2e / "network_b_remote_config.json").string()}});
+    ASSERT_EQ(run.exit_code, 0) << run.dump();
+    for (const auto& reply : run.replies) EXPECT_FALSE(reply.contains("error")) << reply.dump();
 
-    std::vector<nlohmann::json> ads, boards;
-    std::istringstream lines(outcome.out);
-    for (std::string line; std::getline(lines, line);) {
-        const auto reply = nlohmann::json::parse(line);
-        EXPECT_FALSE(reply.contains("error")) << line;
-        if (reply.contains("serving")) ads.push_back(reply);
-        if (reply.contains("slots")) boards.push_back(reply);
-    }
+    const auto ads = replies_with(run.replies, "serving");
     ASSERT_EQ(ads.size(), 2u);
     EXPECT_EQ(ads[0]["serving"], "B");
     EXPECT_EQ(ads[0]["b"]["ready"], true);
     EXPECT_EQ(ads[1]["b"]["shown"], 1);
     EXPECT_EQ(ads[1]["shown"], 0);  // network A showed nothing
     EXPECT_EQ(ads[1]["sdk_started"], 0);
+    const auto boards = replies_with(run.replies, "slots");
     ASSERT_EQ(boards.size(), 1u);
     EXPECT_EQ(boards[0]["players"]["warriors"], 3);  // one for coins, two for the ad
     EXPECT_EQ(boards[0]["players"]["monsters"], 2);
@@ -48,7 +37,7 @@ TEST(NetworkBRun, WithTheRemoteConfigurationChoosingNetworkBAFreshPlayerBuysTwoW
     std::ifstream analytics(folder / "analytics.jsonl");
     std::stringstream logged;
     logged << analytics.rdbuf();
-    EXPECT_NE(logged.str().find(R"("name":"qor_paid_ad_impression")"), std::string::npos) << logged.str().substr(0, 400);
+    EXPECT_NE(logged.str().find(R"("name":"qor_paid_ad_impression")"), std::string::npos);
     EXPECT_NE(logged.str().find(R"({"name":"precision","kind":"text","value":"exact"})"), std::string::npos);
     fs::remove_all(folder);
 }

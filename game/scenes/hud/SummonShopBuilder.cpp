@@ -38,8 +38,8 @@ ItemShopCard& shop_card(engine::GameObject& container, bool monster) {
                  monster ? kOrange : kBlue));
     caption(o, "HealthLabel", {0.0f, 0.0f}, {245, 140}, {90, 50}, "HP", 32.0f, kMuted);
     item.txtHealth = &left(caption(o, "txtHealth", {0.0f, 0.0f}, {370, 140}, {160, 56}, "", 38.0f));
-    caption(o, "DamageLabel", {0.0f, 0.0f}, {480, 140}, {90, 50}, "DMG", 32.0f, kMuted);
-    item.txtDamge = &left(caption(o, "txtDamge", {0.0f, 0.0f}, {605, 140}, {160, 56}, "", 38.0f));
+    caption(o, "DamageLabel", {0.0f, 0.0f}, {470, 140}, {90, 50}, "DMG", 32.0f, kMuted);
+    item.txtDamge = &left(caption(o, "txtDamge", {0.0f, 0.0f}, {615, 140}, {160, 56}, "", 38.0f));
     item.buyBtn = &button(o, "buyBtn", {1.0f, 0.5f}, {-140, 0}, {240, 120}, kGreen, call(item, &ItemShopCard::BuyItem));
     icon(item.buyBtn->game_object(), "Gem", {0.0f, 0.5f}, {50, 0}, 60.0f, "ic_gem");
     item.txtPrice = &caption(item.buyBtn->game_object(), "txtPrice", {0.5f, 0.5f}, {30, 0}, {150, 100}, "", 46.0f);

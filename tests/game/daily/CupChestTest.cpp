@@ -11,8 +11,7 @@ std::vector<engine::SettingEntry> profile_now(DailyGame& game) { return game.t.e
 
 TEST(CupChest, OpensAtExactlyItsThresholdAndPaysItsGemsOnce) {
     DailyGame game;
-    game.at("2026-03-01T09:00:00");
-    game.play(10, 2);
+    game.begin("2026-03-01T09:00:00");
     PrefManager::SetInt("total_cup", 99);
     game.open_panel();
     EXPECT_EQ(game.chest(1).status, ChestManager::Locked);
@@ -38,8 +37,7 @@ TEST(CupChest, OpensAtExactlyItsThresholdAndPaysItsGemsOnce) {
 
 TEST(CupChest, PressingALockedChestPreviewsItsGemsAndChangesNothingStored) {
     DailyGame game;
-    game.at("2026-03-01T09:00:00");
-    game.play(10, 2);
+    game.begin("2026-03-01T09:00:00");
     PrefManager::SetInt("total_cup", 120);
     game.open_panel();
     game.frames(1);
@@ -58,8 +56,7 @@ TEST(CupChest, PressingALockedChestPreviewsItsGemsAndChangesNothingStored) {
 
 TEST(CupChest, AClaimedChestStaysOpenAfterARestartAndAfterTheWeekStartsOver) {
     DailyGame game;
-    game.at("2026-03-07T09:00:00");
-    game.play(10, 2);
+    game.begin("2026-03-07T09:00:00");
     PrefManager::SetInt("total_cup", 260);
     game.open_panel();
     game.tap("chest_2");

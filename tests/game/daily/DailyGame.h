@@ -11,6 +11,11 @@
 struct DailyGame : HudGame {
     // Sets the local wall clock ("YYYY-MM-DDTHH:MM:SS").
     void at(const std::string& iso) { ASSERT_TRUE(t.engine.clock().set_local(iso)) << iso; }
+    // A player past the tutorial, with 10 coins, starting on that date.
+    void begin(const std::string& iso) {
+        at(iso);
+        play(10, 2);
+    }
     // A new start of the main scene (the player comes back), on the clock as it stands.
     void restart() {
         start(1);

@@ -11,8 +11,7 @@ bool pressable(const engine::Handle<engine::Image>& tab) { return tab->get_compo
 
 TEST(DailyTaskPanel, AFreshProgrammeOpensOnDayOneWithLaterDaysLockedAndTheVisitClaimable) {
     DailyGame game;
-    game.at("2026-03-01T09:00:00");
-    game.play(10, 2);
+    game.begin("2026-03-01T09:00:00");
     EXPECT_TRUE(game.hud().dailyTaskBtnObj->find("Badge")->active_in_hierarchy())
         << "the visit can be claimed: the button shows its badge";
     game.open_panel();
@@ -43,8 +42,7 @@ TEST(DailyTaskPanel, ARowIsClaimableFromItsTargetOnAndShowsNoMoreThanTheTarget) 
     for (const Case& c : {Case{7, "5/5", 1.0f, true}, Case{5, "5/5", 1.0f, true}, Case{2, "2/5", 0.4f, false},
                           Case{0, "0/5", 0.0f, false}}) {
         DailyGame game;
-        game.at("2026-03-01T09:00:00");
-        game.play(10, 2);
+        game.begin("2026-03-01T09:00:00");
         PrefManager::SetInt("kill_enemy", c.kills);
         game.open_panel();
         TaskItem& row = game.row(3);  // "Kill 5 Enemies" on day 1
@@ -59,8 +57,7 @@ TEST(DailyTaskPanel, ARowIsClaimableFromItsTargetOnAndShowsNoMoreThanTheTarget) 
 
 TEST(DailyTaskPanel, ProgressIsOneTotalForEveryDayAndAClaimMarksOnlyTheDayShown) {
     DailyGame game;
-    game.at("2026-03-03T09:00:00");
-    game.play(10, 2);
+    game.begin("2026-03-03T09:00:00");
     PrefManager::SetInt("count_day_logined", 3);
     PrefManager::SetInt("kill_enemy", 20);  // day 1 asks 5, day 2 asks 15, day 3 asks 30
     PrefManager::SetInt("total_cup", 90);
@@ -99,8 +96,7 @@ TEST(DailyTaskPanel, ProgressIsOneTotalForEveryDayAndAClaimMarksOnlyTheDayShown)
 TEST(DailyTaskPanel, TheCupBarIsFullAtFiveHundredCups) {
     for (const auto& [cups, fill] : {std::pair{0, 0.0f}, std::pair{250, 0.5f}, std::pair{500, 1.0f}, std::pair{700, 1.0f}}) {
         DailyGame game;
-        game.at("2026-03-01T09:00:00");
-        game.play(10, 2);
+        game.begin("2026-03-01T09:00:00");
         PrefManager::SetInt("total_cup", cups);
         game.open_panel();
         EXPECT_FLOAT_EQ(game.panel().sliderCup->fill_amount, fill) << cups;
@@ -110,8 +106,7 @@ TEST(DailyTaskPanel, TheCupBarIsFullAtFiveHundredCups) {
 
 TEST(DailyTaskPanel, TheBadgesFollowWhatCanBeClaimed) {
     DailyGame game;
-    game.at("2026-03-02T09:00:00");
-    game.play(10, 2);
+    game.begin("2026-03-02T09:00:00");
     PrefManager::SetInt("count_day_logined", 2);
     game.frames(1);
     engine::GameObject& button_badge = *game.hud().dailyTaskBtnObj->find("Badge");

@@ -5,8 +5,7 @@
 
 TEST(DailyTaskProgramme, CountsOneDayPerLaterLocalDateAndNothingWhenTheClockGoesBack) {
     DailyGame game;
-    game.at("2026-03-01T09:00:00");
-    game.play(10, 2);
+    game.begin("2026-03-01T09:00:00");
     EXPECT_EQ(DailyGame::day(), 1) << "the first start ever is day 1";
     struct Visit {
         const char* clock;
@@ -28,8 +27,7 @@ TEST(DailyTaskProgramme, CountsOneDayPerLaterLocalDateAndNothingWhenTheClockGoes
 
 TEST(DailyTaskProgramme, AStoredDateThatIsNotADateCountsANewDayAndIsMended) {
     DailyGame game;
-    game.at("2026-03-01T09:00:00");
-    game.play(10, 2);
+    game.begin("2026-03-01T09:00:00");
     PrefManager::SetString("key_last_checked_date", "next tuesday");
     game.restart();
     EXPECT_EQ(DailyGame::day(), 2);
@@ -40,8 +38,7 @@ TEST(DailyTaskProgramme, AStoredDateThatIsNotADateCountsANewDayAndIsMended) {
 
 TEST(DailyTaskProgramme, TheEighthCountedDateStartsOverKeepingCupsAndChestsAndHidesTheStrip) {
     DailyGame game;
-    game.at("2026-03-07T09:00:00");
-    game.play(10, 2);
+    game.begin("2026-03-07T09:00:00");
     PrefManager::SetInt("count_day_logined", 7);
     for (int day = 1; day <= 7; ++day)
         for (int task = 1; task <= 6; ++task) PrefManager::SetBool(DailyTaskController::ClaimKey(task, day), true);
