@@ -57,10 +57,11 @@ engine::Routine BuyButton::place_free(int amount, std::function<void()> on_place
         if (!placer_.has_empty_cell()) continue;
         play_deploy();
         placer_.place(family_);
+        // Saved in the frame it is granted: the reward is already counted, and a kill must not lose it.
+        placer_.save();
         if (on_placed) on_placed();
         co_await engine::wait_seconds(0.15);
     }
-    placer_.save();
 }
 
 void BuyButton::show_price() {

@@ -9,6 +9,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
+#include "game/battle/Roster.h"
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/Balance.h"
@@ -17,6 +18,7 @@
 #include "game/core/InstanceSlot.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtils.h"
+#include "game/core/Toast.h"
 #include "game/core/Utility.h"
 #include "game/hud/ChallengeButtonState.h"
 #include "game/hud/NewCharacterMonster.h"
@@ -183,6 +185,11 @@ int UiManager::base_reward() {
 void UiManager::btn_fight() {
     GameController* board = GameController::Instance.get();
     if (!board || !board->game_run || isStartedFight_) return;
+    // A battle without a creature of the player's would never end: nothing of theirs can die.
+    if (const Players* players = Players::Instance.get(); players && roster::all_died(*players)) {
+        if (Toast* toast = Toast::instance.get()) toast->ShowMessage(EmptyBoardMessage, 1.5f);
+        return;
+    }
     if (fightBtn) {
         engine::Engine::current().tweens().kill("EffectFightButtonTweenId");
         fightBtn->transform().local_scale = glm::vec3(1.0f);

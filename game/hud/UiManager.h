@@ -36,6 +36,7 @@ class UiManager : public engine::Behaviour, public ModeHud {
     LevelLedger ledger_;
 
 public:
+    static inline const std::string EmptyBoardMessage = "Put a creature on the board to fight";
     static inline engine::Handle<UiManager> instance;
     // Raised with true when a full-screen panel opens, false when it closes.
     static inline engine::Signal<bool> OnChangeShowDialogState;

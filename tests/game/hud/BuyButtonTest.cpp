@@ -109,9 +109,9 @@ TEST(BuyButton, FreeCreaturesComeApartAndATurnThatFindsTheBoardFullIsSkippedWith
     s.engine.step();
     host.start_routine(s.warriors.place_free(3, [&placed] { ++placed; }));
     EXPECT_EQ(placed, 1);  // the first comes at once
-    EXPECT_EQ(s.board.saves, 0);
-    for (int frame = 0; frame < 9 && s.board.saves == 0; ++frame) s.engine.step();
-    EXPECT_EQ(s.board.saves, 1);  // 0.15 s after the only placement, not 0.15 s per turn
+    EXPECT_EQ(s.board.saves, 1) << "a granted creature is saved in the frame it is placed";
+    for (int frame = 0; frame < 30; ++frame) s.engine.step();
+    EXPECT_EQ(s.board.saves, 1) << "the turns that found the board full placed and saved nothing";
     EXPECT_EQ(placed, 1);
     EXPECT_EQ(s.board.placed, std::vector<CharacterType>{CharacterType::Warrior});
     EXPECT_EQ(s.wallet.balance, 50);
