@@ -1,6 +1,5 @@
 #include "game/content/GameContent.h"
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -8,6 +7,7 @@
 
 #include "game/challenge/ChallengeModeController.h"
 #include "game/content/ContentReader.h"
+#include "game/content/DataFolder.h"
 #include "game/core/CreatureFamily.h"
 #include "game/core/Utility.h"
 
@@ -56,6 +56,14 @@ void read_creatures(const std::filesystem::path& path, GameContent& content) {
             s.projectile_pool_size = reader.whole(o, entry, "projectile_pool_size", 1, 32);
             return s;
         });
+    const nlohmann::json& gems = reader.array(reader.root(), "file", "unlock_gems");
+    if (static_cast<int>(gems.size()) != Utility::MonstersCount)
+        reader.fail("unlock_gems", fmt::format("must list {} levels, found {}", Utility::MonstersCount, gems.size()));
+    for (std::size_t i = 0; i < gems.size(); ++i) {
+        if (!gems[i].is_number_integer() || gems[i].get<long long>() < 0 || gems[i].get<long long>() > kBig)
+            reader.fail(fmt::format("unlock_gems[{}]", i), "must be a whole number of gems, 0 or more");
+        content.unlock_gems.push_back(gems[i].get<int>());
+    }
 }
 
 EnemyPlacement read_enemy(const ContentReader& reader, const nlohmann::json& o, const std::string& entry) {
@@ -126,8 +134,7 @@ GameContent GameContent::load(const std::filesystem::path& folder) {
 
 std::filesystem::path GameContent::data_folder() {
     if (g_folder_override) return *g_folder_override;
-    if (const char* env = std::getenv("MERGEFRONT_DATA_DIR"); env && *env) return env;
-    return MERGEFRONT_DATA_DIR;
+    return find_data_folder(this_program_places());
 }
 
 void GameContent::set_data_folder(std::optional<std::filesystem::path> folder) { g_folder_override = std::move(folder); }

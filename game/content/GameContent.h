@@ -55,6 +55,9 @@ public:
     std::vector<WarriorStats> warriors;
     std::vector<LevelLineUp> levels;     // position i holds level index i
     std::vector<LevelLineUp> challenges; // in the order of the challenge level table
+    // Gems offered when a creature level is reached for the first time, by level index
+    // (shared by both families; index 0, level 1, is never new).
+    std::vector<int> unlock_gems;
     DailyTaskContent daily;
     ShopContent shop;
 
@@ -64,8 +67,7 @@ public:
 
     // The content of data_folder(), loaded once per folder and kept for the run.
     static const GameContent& get();
-    // The data folder: the one set here (tests), else $MERGEFRONT_DATA_DIR, else the
-    // folder the build was made from.
+    // The data folder of every data file: the one set here (tests), else find_data_folder's.
     static std::filesystem::path data_folder();
     static void set_data_folder(std::optional<std::filesystem::path> folder);
 };

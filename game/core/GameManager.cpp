@@ -148,7 +148,7 @@ void GameManager::OnStartFirstTime() {
     PrefManager::SetInt("vibration", 0);
     save_monster_details();
     save_warrior_details();
-    set_save_monster(12, 1);  // a new player starts with one level-1 monster in the middle of the front row
+    set_save_monster(12, 1);  // a new player starts with one level-1 monster in the middle of the row nearest the player
 }
 
 void GameManager::ResetAll() {

@@ -15,7 +15,8 @@ public:
     // The dialog-state notification of the scene's HUD (a static of that HUD).
     engine::Signal<bool>* OnChangeShowDialogState = nullptr;
 
-    void Start() override { load_details(); }
+    // Each time it opens: the other scene may have changed the settings meanwhile.
+    void OnEnable() override { load_details(); }
 
     void load_details();
     void btn_close();

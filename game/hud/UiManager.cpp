@@ -20,6 +20,9 @@
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtils.h"
 #include "game/core/Utility.h"
+#include "game/hud/ChallengeButtonState.h"
+#include "game/hud/NewCharacterMonster.h"
+#include "game/hud/NewCharacterWarrior.h"
 #include "services/analytics/AnalyticsService.h"
 
 using services::AnalyticsParameter;
@@ -154,6 +157,7 @@ void UiManager::Start() {
     set_text(level_nbr_txt, fmt::format("LEVEL {}/{}", level_number(), Utility::MAX_LEVEL));
     const int treasure = Utility::REWARD_COIN_AMOUNT;
     set_text(txtRewardCoin, treasure > 999 ? fmt::format("{0}K", treasure / 1000) : std::to_string(treasure));
+    UpdateChallengeModeStatus();
 
     GameManager* profile = GameManager::instance.get();
     if (ChallengeModeManager::HasPrize && profile) {
@@ -565,31 +569,21 @@ engine::Routine UiManager::show_summon_routine() {
 
 void UiManager::btn_open_shop_card() {
     _vibrate();
-    show_panel(shop_card, true, true);
+    panels_.open(shop_card);
     play("button");
     select_content(level_name(level_number()), "summon");
 }
 
 void UiManager::btn_close_shop_card() {
     _vibrate();
-    show_panel(shop_card, false, true);
+    panels_.close(shop_card);
 }
 
-void UiManager::OnApplicationPause(bool paused) {
-    if (!paused) AdsManager::pauseGame = false;
-}
-
-// ---------------------------------------------------------------- panels
-
-void UiManager::show_panel(const engine::Handle<engine::GameObject>& panel, bool shown, bool notify) {
-    if (GameController* board = GameController::Instance.get()) board->game_run = !shown;
-    if (notify) RaiseShowDialogState(shown);
-    set_shown(panel, shown);
-}
+// ---------------------------------------------------------------- panels around the board
 
 void UiManager::btn_open_card_panel() {
     _vibrate();
-    show_panel(card_panel, true, true);
+    panels_.open(card_panel);
     play("button");
     services::analytics().log_event("qor_select_content", {AnalyticsParameter::text("level_name", level_name(level_number())),
                                                            AnalyticsParameter::text("screen_name", "ingame"),
@@ -600,40 +594,123 @@ void UiManager::btn_open_card_panel() {
 
 void UiManager::btn_close_card_panel() {
     _vibrate();
-    show_panel(card_panel, false, true);
+    panels_.close(card_panel);
     play("button");
-    services::analytics().log_event("qor_screen_view",
-                                    {AnalyticsParameter::text("level_name", level_name(level_number() - 1)),
-                                     AnalyticsParameter::text("screen_name", "my_card"),
-                                     AnalyticsParameter::real("time", TimeUtils::GetActionDeltaTime("time_in_my_card"))});
+    // The index, not the number: one lower than the opening's level name.
+    GameManager* profile = GameManager::instance.get();
+    services::analytics().log_event(
+        "qor_screen_view", {AnalyticsParameter::text("level_name", level_name(profile ? profile->GetLevel() : 0)),
+                            AnalyticsParameter::text("screen_name", "my_card"),
+                            AnalyticsParameter::real("time", TimeUtils::GetActionDeltaTime("time_in_my_card"))});
 }
 
-void UiManager::btn_show_monsters() {
-    _vibrate();
-    set_shown(scroll_monster, true);
-    set_shown(scroll_warrior, false);
-    set_shown(line_monster, true);
-    set_shown(line_warrior, false);
-    play("button");
-}
+void UiManager::btn_show_monsters() { show_card_tab(true); }
 
-void UiManager::btn_show_warriors() {
+void UiManager::btn_show_warriors() { show_card_tab(false); }
+
+void UiManager::show_card_tab(bool monsters) {
     _vibrate();
-    set_shown(scroll_warrior, true);
-    set_shown(scroll_monster, false);
-    set_shown(line_warrior, true);
-    set_shown(line_monster, false);
+    set_shown(scroll_monster, monsters);
+    set_shown(scroll_warrior, !monsters);
+    set_shown(line_monster, monsters);
+    set_shown(line_warrior, !monsters);
     play("button");
 }
 
 void UiManager::on_click_add_gem() {
-    show_panel(shop_gem, true, false);
+    panels_.open(shop_gem, false);
     select_content(level_name(level_number()), "gem");
 }
 
-void UiManager::close_shop_gems() { show_panel(shop_gem, false, false); }
+void UiManager::close_shop_gems() { panels_.close(shop_gem, false); }
+
+void UiManager::btn_open_setting() {
+    _vibrate();
+    panels_.open(setting_panel);
+    play("button");
+}
+
+void UiManager::show_panel_new_character_warrior() {
+    panels_.open({});
+    start_routine(ShowNewWarrior());
+}
+
+void UiManager::show_panel_new_character_monster() {
+    panels_.open({});
+    start_routine(ShowNewMonster());
+}
+
+engine::Routine UiManager::ShowNewWarrior() {
+    co_await engine::wait_seconds(0.5);
+    reveal(new_character_warrior_panel);
+    if (auto* panel = new_character_warrior_panel ? new_character_warrior_panel->get_component<NewCharacterWarrior>() : nullptr)
+        panel->show_unlock_warrior();
+}
+
+engine::Routine UiManager::ShowNewMonster() {
+    co_await engine::wait_seconds(0.5);
+    reveal(new_character_monster_panel);
+    if (auto* panel = new_character_monster_panel ? new_character_monster_panel->get_component<NewCharacterMonster>() : nullptr)
+        panel->show_unlock_monster();
+}
+
+void UiManager::reveal(const engine::Handle<engine::GameObject>& panel) {
+    _vibrate();
+    play("upgrade");
+    set_shown(panel, true);
+}
+
+void UiManager::btn_close_new_character_warrior_panel() {
+    _vibrate();
+    panels_.close(new_character_warrior_panel);
+    play("button");
+}
+
+void UiManager::btn_close_new_character_monster_panel() {
+    _vibrate();
+    panels_.close(new_character_monster_panel);
+    play("button");
+}
 
 void UiManager::OnClickDailyTaskBtn() {
     play("button");
-    show_panel(dailyTaskPanelObj, true, true);
+    panels_.open(dailyTaskPanelObj);
 }
+
+void UiManager::OnClickChallengeBtn() {
+    play("button");
+    if (!engine::Engine::current().build_index_of(Utility::ChallengeSceneName)) {
+        // Nothing to load: the player stays where they are.
+        spdlog::error("challenge button: the scene \"{}\" is not part of this build", Utility::ChallengeSceneName);
+        return;
+    }
+    Utility::CurGameMode = Utility::GameMode::Challenge;
+    LoadSceneRoutine(Utility::ChallengeSceneName);
+}
+
+void UiManager::UpdateChallengeModeStatus() {
+    const ChallengeButtonState state = ChallengeButtonState::At(level_number());
+    if (!state.shown) {
+        set_shown(challengeBtn, false);
+        set_shown(conditionUnlockChallengeBtnTxt, false);
+        return;
+    }
+    if (challengeBtn) challengeBtn->interactable = state.interactable;
+    if (challengeBtnImage) challengeBtnImage->icon = state.interactable ? activeChallengeSprite : inActiveChallengeSprite;
+    set_text(conditionUnlockChallengeBtnTxt, state.lockCaption);
+    set_shown(conditionUnlockChallengeBtnTxt, !state.interactable);
+}
+
+void UiManager::ShowUnavailableAdsMsg() { start_routine(unavailable_ads_routine()); }
+
+engine::Routine UiManager::unavailable_ads_routine() {
+    spdlog::debug("reward video not available");
+    set_shown(unavailableAdsObj, true);
+    co_await engine::wait_seconds(1.5);
+    set_shown(unavailableAdsObj, false);
+}
+
+void UiManager::OnApplicationPause(bool paused) {
+    if (!paused) AdsManager::pauseGame = false;
+}
+

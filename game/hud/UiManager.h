@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Signal.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/core/ModeHud.h"
 #include "game/hud/CoinGeneration.h"
 #include "game/hud/FlyingCurrency.h"
+#include "game/hud/PanelGate.h"
 
 // The main scene's head-up display and level controller: starts the level, buys
 // creatures, starts the fight, keeps the level's ledger, shows the result screens and
@@ -51,11 +53,20 @@ public:
     // the gem shop and the daily tasks.
     engine::Handle<engine::GameObject> card_panel, scroll_monster, scroll_warrior, line_monster, line_warrior, shop_gem,
         dailyTaskPanelObj;
-    // Health and damage of each creature level (position L - 1), shown on the summon shop's cards.
+    // Health and damage of each creature level (position L - 1), shown on the cards and the reveal panels.
     std::vector<int> listHealthMonster, listDamgeMonster, listHealthWarrior, listDamgeWarrior;
     // Flying coins and gems, and where the challenge prize flies in from.
     engine::Handle<CoinGeneration> coinGeneration, gemGeneration;
     engine::Handle<engine::RectTransform> centerScreenRectransform;
+    // The settings, the two reveal panels of a new creature level, the no-ad notice.
+    engine::Handle<engine::GameObject> setting_panel, new_character_monster_panel, new_character_warrior_panel,
+        unavailableAdsObj;
+    engine::Handle<engine::Text> conditionUnlockChallengeBtnTxt;
+    engine::Handle<engine::Image> challengeBtnImage;
+    std::string activeChallengeSprite = "ic_cup";
+    std::string inActiveChallengeSprite = "ic_lock";
+    // Gems a reveal panel offers for each creature level index.
+    std::vector<int> listGemClaimNewMerge;
 
     int totalCoinInLevelWithoutReward = 0;
 
@@ -72,9 +83,9 @@ public:
     void DoneMoveTutorial() override {}
     void DoneMergeTutorial() override {}
     void count_merge_action() override { ++mergeActionCount; }
-    // The new-creature panels are not part of this HUD yet: the board goes on at once.
-    void show_panel_new_character_monster() override {}
-    void show_panel_new_character_warrior() override {}
+    // A new creature level: the board stops, and half a second later its reveal panel opens.
+    void show_panel_new_character_monster() override;
+    void show_panel_new_character_warrior() override;
     void calcul_total_coin_in_level(int nbr) override;
     void increase_money(int nbr) override;
     void show_win() override;
@@ -122,7 +133,13 @@ public:
     void btn_show_warriors();
     void on_click_add_gem();
     void close_shop_gems();
+    void btn_open_setting();
+    void btn_close_new_character_warrior_panel();
+    void btn_close_new_character_monster_panel();
     void OnClickDailyTaskBtn();
+    void OnClickChallengeBtn();
+    void UpdateChallengeModeStatus();
+    void ShowUnavailableAdsMsg();
 
     // max(monster price, warrior price): shown on both result screens.
     static int base_reward();
@@ -148,14 +165,17 @@ private:
     void show_face(const Family& family);
     // Shows the advertisement face of a family that the balance no longer affords.
     void switch_to_ads_when_short(const Family& family, int coins);
-    // A full-screen panel opens (the board stops) or closes (it runs again); `notify` raises
-    // OnChangeShowDialogState too.
-    void show_panel(const engine::Handle<engine::GameObject>& panel, bool shown, bool notify);
     engine::Routine ClaimRewardRoutine(const Family& family);
     engine::Routine AddCreaturesRoutine(const Family& family, int amount);
     engine::Routine show_win_panel();
     engine::Routine show_lose_panel();
     engine::Routine show_summon_routine();
+    engine::Routine ShowNewMonster();
+    engine::Routine ShowNewWarrior();
+    // Shows a reveal panel with its pulse and sound; the board has stopped already.
+    void reveal(const engine::Handle<engine::GameObject>& panel);
+    engine::Routine unavailable_ads_routine();
+    void show_card_tab(bool monsters);
     engine::Routine load_scene(int index, std::string sceneName);
     void log_load_time();
     void log_screen_view();
@@ -175,6 +195,7 @@ private:
     int charactersBoughtCount = 0;
     int mergeActionCount = 0;
     bool leaving_ = false;
+    PanelGate panels_{OnChangeShowDialogState};
     FlyingCurrency coins_;
     FlyingCurrency gems_;
 };

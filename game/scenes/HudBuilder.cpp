@@ -11,6 +11,10 @@
 #include "game/scenes/hud/DailyTaskPanelBuilder.h"
 #include "game/scenes/hud/FlyingRewardsBuilder.h"
 #include "game/scenes/hud/GameControlBuilder.h"
+#include "game/scenes/hud/NewCharacterPanelsBuilder.h"
+#include "game/scenes/hud/SettingPanelBuilder.h"
+#include "game/scenes/hud/SideButtonsBuilder.h"
+#include "game/scenes/hud/UnavailableAdsNoticeBuilder.h"
 #include "game/scenes/hud/GemShopBuilder.h"
 #include "game/scenes/hud/ResultScreensBuilder.h"
 #include "game/scenes/hud/SummonShopBuilder.h"
@@ -20,7 +24,8 @@ namespace ui_build = engine::ui_build;
 
 namespace {
 
-// Health and damage per level, for the cards of the collection and the summon shop.
+// Health and damage per level, for the cards of the collection, the summon shop and the
+// reveal panels; and the gems a reveal offers.
 void fill_creature_stats(UiManager& hud, const GameContent& content) {
     for (const MonsterStats& m : content.monsters) {
         hud.listHealthMonster.push_back(m.health);
@@ -30,6 +35,7 @@ void fill_creature_stats(UiManager& hud, const GameContent& content) {
         hud.listHealthWarrior.push_back(w.health);
         hud.listDamgeWarrior.push_back(w.damage);
     }
+    hud.listGemClaimNewMerge = content.unlock_gems;
 }
 
 }  // namespace
@@ -45,6 +51,7 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     hud.ingame = &ingame;
     build_top_bar(ingame, hud);
     build_game_control(ingame, hud);
+    build_side_buttons(ingame, hud);
 
     // Later panels lie over earlier ones: the result screens over the game, the loading cover over all.
     build_win_panel(canvas, hud);
@@ -55,6 +62,9 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     build_card_panel(ingame, canvas, hud);
     build_summon_shop(canvas, hud, content.shop);
     build_gem_shop(canvas, hud);
+    build_setting_panel(canvas, hud);
+    build_new_character_panels(canvas, hud);
+    build_unavailable_ads_notice(canvas, hud);
     build_flying_rewards(canvas, hud);
     hud.loadingPanel = &hud_widgets::loading_cover(canvas);
     hud.confetti = &hud_widgets::confetti(scene);

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsManager.h"
+#include "game/content/GameContent.h"
 #include "game/core/InstanceSlot.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::string local_time(std::chrono::system_clock::time_point t) {
 }  // namespace
 
 std::filesystem::path RemoteConfigController::DefaultSourceFile() {
-    return std::filesystem::path(MERGEFRONT_DATA_DIR) / "remote_config.json";
+    return GameContent::data_folder() / "remote_config.json";
 }
 
 void RemoteConfigController::Awake() {

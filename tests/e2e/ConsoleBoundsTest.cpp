@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <string>
 
-#include <sstream>
-
-#include "tests/e2e/ProgramRun.h"
 #include "tests/engine/settings/ScratchFolder.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -17,13 +15,10 @@ TEST(ConsoleBounds, HugeWaitsAndFailedScreenshotsAreErrorsAndTheConsoleStillAnsw
     std::string script;
     for (const char* line : refused) script += std::string(line) + "\n";
     script += "frames 3\nquit\n";
-    ProgramRun run{{"--headless", "--profile", profile.path().string()}, script};
-    const auto outcome = run.run();
-    ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
-    std::istringstream lines(outcome.out);
-    std::vector<nlohmann::json> replies;
-    for (std::string line; std::getline(lines, line);) replies.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(replies.size(), std::size(refused) + 2) << outcome.out;
+    const ProgramRun run = run_mergefront(profile.path(), script);
+    ASSERT_EQ(run.exit_code, 0) << run.dump();
+    const auto& replies = run.replies;
+    ASSERT_EQ(replies.size(), std::size(refused) + 2) << run.dump();
     for (std::size_t i = 0; i < std::size(refused); ++i) {
         EXPECT_TRUE(replies[i].contains("error")) << refused[i] << " -> " << replies[i].dump();
     }

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "tests/e2e/ProgramRun.h"
 #include "tests/engine/settings/ScratchFolder.h"
+#include "tests/support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -17,26 +15,10 @@ namespace {
 
 // Plays one of the scripts under tests/e2e on the profile and gives back its replies.
 std::vector<nlohmann::json> play_script(const fs::path& profile, const char* script) {
-    std::ifstream in(fs::path(MERGEFRONT_SOURCE_DIR) / "tests" / "e2e" / script);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto outcome = ProgramRun{{"--headless", "--profile", profile.string()}, text.str()}.run();
-    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
-    std::vector<nlohmann::json> replies;
-    std::istringstream lines(outcome.out);
-    for (std::string line; std::getline(lines, line);) {
-        replies.push_back(nlohmann::json::parse(line));
-        EXPECT_FALSE(replies.back().contains("error")) << script << ": " << line;
-    }
-    return replies;
-}
-
-// The replies that carry `key`, in order.
-std::vector<nlohmann::json> with(const std::vector<nlohmann::json>& replies, const char* key) {
-    std::vector<nlohmann::json> out;
-    for (const auto& r : replies)
-        if (r.contains(key)) out.push_back(r);
-    return out;
+    const ProgramRun run = run_mergefront_file(profile, fs::path(MERGEFRONT_SOURCE_DIR) / "tests" / "e2e" / script);
+    EXPECT_EQ(run.exit_code, 0) << run.dump();
+    for (const auto& reply : run.replies) EXPECT_FALSE(reply.contains("error")) << script << ": " << reply.dump();
+    return run.replies;
 }
 
 }  // namespace
@@ -44,7 +26,7 @@ std::vector<nlohmann::json> with(const std::vector<nlohmann::json>& replies, con
 TEST(DailyTasksRun, AFreshPlayerClaimsDayOnesVisitAndABattleWonThenFindsDayTwoTheNextDate) {
     engine::testing::ScratchFolder folder;
     const auto first = play_script(folder.path(), "daily_tasks.txt");
-    const auto daily = with(first, "count_day_logined");
+    const auto daily = replies_with(first, "count_day_logined");
     ASSERT_EQ(daily.size(), 2u);
     EXPECT_EQ(daily[0]["count_day_logined"], 1);
     EXPECT_EQ(daily[0]["panel"]["currentDay"], 1);
@@ -55,7 +37,7 @@ TEST(DailyTasksRun, AFreshPlayerClaimsDayOnesVisitAndABattleWonThenFindsDayTwoTh
     EXPECT_GE(daily[0]["counters"]["kill_enemy"], 2);
     EXPECT_TRUE(daily[0]["badge"]);
 
-    const auto huds = with(first, "coins");
+    const auto huds = replies_with(first, "coins");
     ASSERT_EQ(huds.size(), 3u);
     const int before = std::stoi(huds[0]["coins"].get<std::string>());
     EXPECT_EQ(huds[1]["coins"], huds[0]["coins"]) << "the visit's coins are still in the air";
@@ -68,7 +50,7 @@ TEST(DailyTasksRun, AFreshPlayerClaimsDayOnesVisitAndABattleWonThenFindsDayTwoTh
     EXPECT_EQ(daily[1]["total_cup"], 25);
     EXPECT_FALSE(daily[1]["badge"]) << "nothing else of day 1 is complete";
 
-    const auto next = with(play_script(folder.path(), "daily_tasks_next_day.txt"), "count_day_logined");
+    const auto next = replies_with(play_script(folder.path(), "daily_tasks_next_day.txt"), "count_day_logined");
     ASSERT_EQ(next.size(), 2u);
     EXPECT_EQ(next[0]["count_day_logined"], 2);
     EXPECT_EQ(next[0]["panel"]["currentDay"], 2);
@@ -81,21 +63,21 @@ TEST(DailyTasksRun, AFreshPlayerClaimsDayOnesVisitAndABattleWonThenFindsDayTwoTh
 TEST(SummonShopRun, GemsFromTheGemShopSummonAMonsterThatIsStillOnTheBoardAfterARestart) {
     engine::testing::ScratchFolder folder;
     const auto first = play_script(folder.path(), "summon_buy.txt");
-    const auto gems = with(first, "count_reward_in_a_day");
+    const auto gems = replies_with(first, "count_reward_in_a_day");
     ASSERT_EQ(gems.size(), 4u);
     EXPECT_EQ(gems[0]["count_reward_in_a_day"], 3);
     EXPECT_EQ(gems[1]["count_reward_in_a_day"], 2) << "used up at the press";
-    EXPECT_EQ(gems[2]["gem"], 20);
-    EXPECT_EQ(gems[3]["gem"], 12) << "a level-2 card costs 8";
+    EXPECT_EQ(gems[2]["gem"], 5 + 20);  // the first unlock's 5, then the shop's 20
+    EXPECT_EQ(gems[3]["gem"], 25 - 8) << "a level-2 card costs 8";
 
-    const auto boards = with(first, "slots");
+    const auto boards = replies_with(first, "slots");
     const nlohmann::json summoned = {{"family", "monster"}, {"level", 2}, {"slot", 1}};
     ASSERT_FALSE(boards.empty());
     EXPECT_EQ(boards.back()["slots"][1], summoned);
 
     const auto again = play_script(folder.path(), "summon_buy_restart.txt");
-    const auto board = with(again, "slots");
+    const auto board = replies_with(again, "slots");
     ASSERT_EQ(board.size(), 1u);
     EXPECT_EQ(board[0]["slots"][1], summoned);
-    EXPECT_EQ(with(again, "gem")[0]["gem"], 12);
+    EXPECT_EQ(replies_with(again, "gem")[0]["gem"], 17);
 }

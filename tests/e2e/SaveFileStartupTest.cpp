@@ -5,8 +5,8 @@
 #include <fstream>
 #include <functional>
 
-#include "tests/e2e/ProgramRun.h"
 #include "tests/engine/settings/ScratchFolder.h"
+#include "tests/support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -15,6 +15,13 @@ namespace {
 std::string bytes_of(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// How often `needle` occurs in `text`.
+int occurrences(const std::string& text, const std::string& needle) {
+    int count = 0;
+    for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++count;
+    return count;
 }
 
 void sql(const fs::path& db, const std::string& statements) {
@@ -30,10 +37,8 @@ class SaveFileStartup : public ::testing::Test {
 protected:
     void SetUp() override { fs::permissions(folder_.path(), fs::perms::all); }
 
-    ProgramRun::Outcome play(const std::string& script, std::vector<std::string> extra = {}) {
-        ProgramRun run{{"--headless", "--profile", folder_.path().string()}, script};
-        run.args.insert(run.args.end(), extra.begin(), extra.end());
-        return run.run();
+    ProgramRun play(const std::string& script, std::vector<std::string> extra = {}) {
+        return run_mergefront(folder_.path(), script, {.arguments = std::move(extra)});
     }
 
     // A player's profile with 1234 coins, quit cleanly (so its last good copy is beside it).
@@ -67,13 +72,13 @@ TEST_P(RefusedSaveTest, ExitsWithTwoAndChangesNothingWithoutAChoice) {
     GetParam().spoil(save_);
     const std::string before = bytes_of(save_);
     const auto outcome = play("get coin\nquit\n");
-    EXPECT_EQ(outcome.exit_code, 2) << outcome.err;
-    EXPECT_EQ(outcome.out, "") << "the game started";
-    EXPECT_NE(outcome.err.find("the save file " + save_.string()), std::string::npos) << outcome.err;
-    EXPECT_NE(outcome.err.find(GetParam().problem), std::string::npos) << outcome.err;
-    EXPECT_EQ(occurrences(outcome.err, "left as it is"), 1) << outcome.err;
-    EXPECT_NE(outcome.err.find("--profile-recovery restore"), std::string::npos) << outcome.err;
-    EXPECT_NE(outcome.err.find("--profile-recovery new"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.exit_code, 2) << outcome.log;
+    EXPECT_EQ(outcome.output, "") << "the game started";
+    EXPECT_NE(outcome.log.find("the save file " + save_.string()), std::string::npos) << outcome.log;
+    EXPECT_NE(outcome.log.find(GetParam().problem), std::string::npos) << outcome.log;
+    EXPECT_EQ(occurrences(outcome.log, "left as it is"), 1) << outcome.log;
+    EXPECT_NE(outcome.log.find("--profile-recovery restore"), std::string::npos) << outcome.log;
+    EXPECT_NE(outcome.log.find("--profile-recovery new"), std::string::npos) << outcome.log;
     EXPECT_EQ(bytes_of(save_), before);
     EXPECT_TRUE(set_aside_file().empty());
 }
@@ -132,11 +137,11 @@ TEST_F(SaveFileStartup, RestoreGoesBackToTheLastGoodCopyAndKeepsTheDamagedFile) 
     scribble(save_);
     const std::string damaged = bytes_of(save_);
     const auto outcome = play("get coin\nquit\n", {"--profile-recovery", "restore"});
-    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
-    EXPECT_NE(outcome.out.find("\"value\":1234"), std::string::npos) << outcome.out;
-    ASSERT_FALSE(set_aside_file().empty()) << outcome.err;
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.log;
+    EXPECT_NE(outcome.output.find("\"value\":1234"), std::string::npos) << outcome.output;
+    ASSERT_FALSE(set_aside_file().empty()) << outcome.log;
     EXPECT_EQ(bytes_of(set_aside_file()), damaged);
-    EXPECT_NE(outcome.err.find(set_aside_file().string()), std::string::npos) << "the player is told where it went";
+    EXPECT_NE(outcome.log.find(set_aside_file().string()), std::string::npos) << "the player is told where it went";
 }
 
 TEST_F(SaveFileStartup, NewProfileStartsFreshAndKeepsTheDamagedFile) {
@@ -144,9 +149,9 @@ TEST_F(SaveFileStartup, NewProfileStartsFreshAndKeepsTheDamagedFile) {
     scribble(save_);
     const std::string damaged = bytes_of(save_);
     const auto outcome = play("frames 2\nget coin\nquit\n", {"--profile-recovery", "new"});
-    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
-    EXPECT_NE(outcome.out.find("\"value\":10}"), std::string::npos) << outcome.out;
-    ASSERT_FALSE(set_aside_file().empty()) << outcome.err;
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.log;
+    EXPECT_NE(outcome.output.find("\"value\":10}"), std::string::npos) << outcome.output;
+    ASSERT_FALSE(set_aside_file().empty()) << outcome.log;
     EXPECT_EQ(bytes_of(set_aside_file()), damaged);
 }
 
@@ -157,7 +162,7 @@ TEST_F(SaveFileStartup, RestoreWithoutACopyChangesNothing) {
     const std::string damaged = bytes_of(save_);
     const auto outcome = play("quit\n", {"--profile-recovery", "restore"});
     EXPECT_EQ(outcome.exit_code, 2);
-    EXPECT_NE(outcome.err.find("there is no copy"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.log.find("there is no copy"), std::string::npos) << outcome.log;
     EXPECT_EQ(bytes_of(save_), damaged);
     EXPECT_TRUE(set_aside_file().empty());
 }
@@ -165,30 +170,27 @@ TEST_F(SaveFileStartup, RestoreWithoutACopyChangesNothing) {
 TEST_F(SaveFileStartup, ReadOnlySaveIsRefusedAsAPermissionProblem) {
     save_a_profile();
     fs::permissions(save_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    ProgramRun run{{"--headless", "--profile", folder_.path().string()}, "set coin 5\nquit\n"};
-    run.as_unprivileged_user = true;
-    const auto outcome = run.run();
-    EXPECT_EQ(outcome.exit_code, 2) << outcome.err;
-    EXPECT_EQ(outcome.out, "") << "the console answered as if it could save";
-    EXPECT_NE(outcome.err.find(save_.string() + " cannot be written: permission denied"), std::string::npos)
-        << outcome.err;
-    EXPECT_EQ(occurrences(outcome.err, "left as it is"), 1) << outcome.err;
+    const auto outcome = run_mergefront(folder_.path(), "set coin 5\nquit\n", {.as_unprivileged_user = true});
+    EXPECT_EQ(outcome.exit_code, 2) << outcome.log;
+    EXPECT_EQ(outcome.output, "") << "the console answered as if it could save";
+    EXPECT_NE(outcome.log.find(save_.string() + " cannot be written: permission denied"), std::string::npos)
+        << outcome.log;
+    EXPECT_EQ(occurrences(outcome.log, "left as it is"), 1) << outcome.log;
 }
 
 TEST_F(SaveFileStartup, EmptyFileStartsAFreshProfile) {
     std::ofstream(save_).close();
     const auto outcome = play("frames 2\nget coin\nquit\n");
-    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
-    EXPECT_NE(outcome.out.find("\"value\":10}"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.log;
+    EXPECT_NE(outcome.output.find("\"value\":10}"), std::string::npos) << outcome.output;
 }
 
 TEST_F(SaveFileStartup, FolderThatCannotBeMadeSaysSoWithoutClaimingAFileWasKept) {
     std::ofstream(folder_.path() / "plain-file").close();
-    ProgramRun run{{"--headless", "--profile", (folder_.path() / "plain-file" / "inner").string()}, "quit\n"};
-    const auto outcome = run.run();
+    const auto outcome = run_mergefront(folder_.path() / "plain-file" / "inner", "quit\n");
     EXPECT_EQ(outcome.exit_code, 2);
-    EXPECT_NE(outcome.err.find("folder cannot be created"), std::string::npos) << outcome.err;
-    EXPECT_EQ(outcome.err.find("left as it is"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.log.find("folder cannot be created"), std::string::npos) << outcome.log;
+    EXPECT_EQ(outcome.log.find("left as it is"), std::string::npos) << outcome.log;
 }
 
 struct EnvironmentCase {
@@ -204,12 +206,12 @@ void PrintTo(const EnvironmentCase& c, std::ostream* out) {
 class UnknownProfileFolder : public ::testing::TestWithParam<EnvironmentCase> {};
 
 TEST_P(UnknownProfileFolder, IsAnErrorWithExitCodeTwo) {
-    ProgramRun run{GetParam().args, "quit\n", GetParam().environment};
-    run.args.insert(run.args.begin(), "--headless");
-    const auto outcome = run.run();
+    std::vector<std::string> arguments{"--headless"};
+    arguments.insert(arguments.end(), GetParam().args.begin(), GetParam().args.end());
+    const auto outcome = run_program("quit\n", {.arguments = arguments, .environment = GetParam().environment});
     EXPECT_EQ(outcome.signal, 0);
-    EXPECT_EQ(outcome.exit_code, 2) << outcome.err;
-    EXPECT_NE(outcome.err.find("--profile"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.exit_code, 2) << outcome.log;
+    EXPECT_NE(outcome.log.find("--profile"), std::string::npos) << outcome.log;
 }
 
 INSTANTIATE_TEST_SUITE_P(

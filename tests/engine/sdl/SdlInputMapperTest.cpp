@@ -13,6 +13,11 @@ struct WindowCase {
     glm::vec2 window, output, point, canvas;
 };
 
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.name << " (window " << c.window.x << "x" << c.window.y << ", output " << c.output.x << "x" << c.output.y
+        << ", click " << c.point.x << "," << c.point.y << " -> canvas " << c.canvas.x << "," << c.canvas.y << ")";
+}
+
 class PointerThroughLetterbox : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(PointerThroughLetterbox, LandsOnTheCanvasPixelUnderIt) {

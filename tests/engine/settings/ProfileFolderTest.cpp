@@ -15,6 +15,12 @@ struct FolderCase {
     const char* expected;
 };
 
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name << " (--profile " << (c.cli ? "'" + *c.cli + "'" : "unset");
+    for (const auto& [name, value] : c.environment) *os << ", " << name << "='" << value << "'";
+    *os << " -> " << c.expected << ")";
+}
+
 EnvironmentReader reader_of(const std::map<std::string, std::string>& environment) {
     return [&environment](const char* name) -> const char* {
         const auto found = environment.find(name);

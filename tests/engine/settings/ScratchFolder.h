@@ -23,7 +23,7 @@ public:
 
 private:
     static std::filesystem::path make() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mergefront-settings-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "mergefront-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch folder");
         return pattern;
     }

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Console.h"
 #include "app/commands/BattleCommands.h"
 #include "app/commands/BoardCommands.h"
+#include "tests/engine/settings/ScratchFolder.h"
 #include "tests/game/battle/BattleFixture.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -26,26 +21,6 @@ struct BattleCommands : BattleScene {
     }
     nlohmann::json run(const std::string& line) { return nlohmann::json::parse(*console.execute(line)); }
 };
-
-// The real program, headless, on a script: its replies, one JSON object a line.
-std::vector<nlohmann::json> run_mergefront(const std::string& name, const std::string& script) {
-    const fs::path folder = fs::temp_directory_path() / ("mergefront-battle-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    std::ofstream(folder / "script.txt") << script;
-    const std::string command = std::string(MERGEFRONT_BINARY) + " --headless --profile '" + (folder / "profile").string() +
-                                "' --script '" + (folder / "script.txt").string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    pclose(pipe);
-    fs::remove_all(folder);
-    std::vector<nlohmann::json> replies;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) replies.push_back(nlohmann::json::parse(line));
-    return replies;
-}
 
 const nlohmann::json* creature(const nlohmann::json& battle, const std::string& id) {
     for (auto& c : battle["creatures"])
@@ -114,15 +89,21 @@ TEST_F(BattleCommands, AFullBoardAgainstTheLargestLineUpFightsToTheEnd) {
     ASSERT_TRUE(reply["ended"]) << reply.dump();
     EXPECT_EQ(hud->wins + hud->losses, 1);
     const std::string loser = reply["winner"] == "players" ? "enemy" : "player";
-    for (auto& c : reply["creatures"])
-        if (c["side"] == loser) EXPECT_FALSE(c["alive"]) << c.dump();
+    for (auto& c : reply["creatures"]) {
+        if (c["side"] == loser) {
+            EXPECT_FALSE(c["alive"]) << c.dump();
+        }
+    }
     frames(2);
     EXPECT_TRUE(run("battle")["projectiles"].empty()) << "arrows vanish when the battle ends";
 }
 
 TEST(BattleProgram, AFreshProfileFightsLevelOneToItsEndHeadless) {
-    const auto replies = run_mergefront("level1", "net online\nwait 7.5\nfight\nbattle wait 120\nget kill_enemy\nquit\n");
-    ASSERT_EQ(replies.size(), 6u);
+    const engine::testing::ScratchFolder folder;
+    const ProgramRun run =
+        run_mergefront(folder.path() / "profile", "net online\nwait 7.5\nfight\nbattle wait 120\nget kill_enemy\nquit\n");
+    const auto& replies = run.replies;
+    ASSERT_EQ(replies.size(), 6u) << run.dump();
     EXPECT_EQ(replies[2]["creatures"].size(), 2u) << replies[2].dump();
     EXPECT_TRUE(replies[3]["ended"]) << replies[3].dump();
     EXPECT_EQ(replies[3]["winner"], "players");

@@ -109,6 +109,10 @@ struct LossCase {
     int fail_times_after;
 };
 
+void PrintTo(const LossCase& c, std::ostream* os) {
+    *os << c.name << " (level " << c.level_number << ", offer switch " << c.dialog_offer << ")";
+}
+
 class HardLevelLosses : public BattleScene, public ::testing::WithParamInterface<LossCase> {};
 
 TEST_P(HardLevelLosses, EveryThirdLossOnAHardLevelBringsTheOffer) {

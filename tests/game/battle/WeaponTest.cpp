@@ -77,6 +77,11 @@ struct ArrivalCase {
     bool pays;
 };
 
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+    *os << c.name << " (" << (c.enemy_shot ? "enemy" : "player") << (c.challenge ? ", challenge" : "")
+        << (c.killed_meanwhile ? ", target fallen" : "") << ")";
+}
+
 class ProjectileArrival : public Projectile, public ::testing::WithParamInterface<ArrivalCase> {};
 
 TEST_P(ProjectileArrival, DealsAndPaysByShooterModeAndTarget) {

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Console.h"
 #include "app/commands/BoardCommands.h"
 #include "game/content/GameContent.h"
+#include "tests/engine/settings/ScratchFolder.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -25,40 +24,6 @@ struct BoardCommands : BoardScene {
     }
     nlohmann::json run(const std::string& line) { return nlohmann::json::parse(*console.execute(line)); }
 };
-
-// Runs the real program headless on a script; returns its replies and what it logged.
-struct ProgramRun {
-    std::vector<nlohmann::json> replies;
-    std::string log;
-    int exit_code = 0;
-};
-
-ProgramRun run_mergefront(const fs::path& profile, const std::string& script, const std::string& environment = "") {
-    fs::create_directories(profile);
-    const fs::path script_file = profile / "script.txt", log_file = profile / "stderr.txt";
-    std::ofstream(script_file) << script;
-    const std::string command = environment + " " + MERGEFRONT_BINARY + " --headless --profile '" + profile.string() +
-                                "' --script '" + script_file.string() + "' 2>'" + log_file.string() + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    ProgramRun run;
-    run.exit_code = WEXITSTATUS(status);
-    std::ostringstream log;
-    log << std::ifstream(log_file).rdbuf();
-    run.log = log.str();
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) run.replies.push_back(nlohmann::json::parse(line));
-    return run;
-}
-
-fs::path scratch(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("mergefront-board-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    return folder;
-}
 
 }  // namespace
 
@@ -105,7 +70,8 @@ TEST_F(BoardCommands, BadArgumentsAreAnsweredWithTheirProblem) {
 }
 
 TEST(BoardRestart, RestartingTheProgramRestoresTheBoardExactlyAsLeft) {
-    const fs::path profile = scratch("restart");
+    const engine::testing::ScratchFolder folder;
+    const fs::path profile = folder.path() / "profile";
     const ProgramRun first = run_mergefront(profile,
                                      "debug level 1\n"
                                      "debug place monster 1\n"
@@ -118,31 +84,30 @@ TEST(BoardRestart, RestartingTheProgramRestoresTheBoardExactlyAsLeft) {
                                      "wait 5\n"
                                      "board\n"
                                      "quit\n");
-    ASSERT_EQ(first.replies.size(), 11u) << first.log;
+    ASSERT_EQ(first.replies.size(), 11u) << first.dump();
     const nlohmann::json before = first.replies[9];
     EXPECT_EQ(before["slots"][0]["level"], 2) << "the monsters merged after the close-up";
     EXPECT_EQ(before["slots"][2]["family"], "warrior");
     EXPECT_EQ(before["slots"][2]["level"], 5) << "the warriors merged";
     const ProgramRun second = run_mergefront(profile, "debug level 1\nboard\nquit\n");
-    ASSERT_EQ(second.replies.size(), 3u) << second.log;
+    ASSERT_EQ(second.replies.size(), 3u) << second.dump();
     EXPECT_EQ(second.replies[1]["slots"], before["slots"]);
     EXPECT_EQ(second.replies[1]["players"], before["players"]);
-    fs::remove_all(profile);
 }
 
 TEST(BoardRestart, BadContentStopsTheGameWithAMessageNamingTheFileAndEntry) {
-    const fs::path profile = scratch("bad-content");
-    const fs::path data = profile / "data";
+    const engine::testing::ScratchFolder folder;
+    const fs::path data = folder.path() / "data";
     fs::create_directories(data);
     fs::copy_file(fs::path(MERGEFRONT_SOURCE_DIR) / "data" / "levels.json", data / "levels.json");
     fs::copy_file(fs::path(MERGEFRONT_SOURCE_DIR) / "data" / "challenges.json", data / "challenges.json");
     nlohmann::json creatures = nlohmann::json::parse(std::ifstream(fs::path(MERGEFRONT_SOURCE_DIR) / "data" / "creatures.json"));
     creatures["monsters"][4]["health"] = -5;
     std::ofstream(data / "creatures.json") << creatures.dump();
-    const ProgramRun run = run_mergefront(profile / "profile", "debug level 1\nboard\n", "MERGEFRONT_DATA_DIR='" + data.string() + "'");
+    const ProgramRun run =
+        run_mergefront(folder.path() / "profile", "debug level 1\nboard\n", {.environment = {{"MERGEFRONT_DATA_DIR", data.string()}}});
     EXPECT_NE(run.log.find("creatures.json: monsters[4]: 'health' must be 1 to 1000000000, got -5"), std::string::npos)
         << run.log;
     EXPECT_TRUE(run.replies.empty()) << "the game stops before it starts";
     EXPECT_EQ(run.exit_code, 2);
-    fs::remove_all(profile);
 }

@@ -153,6 +153,8 @@ struct TopLevel {
     int level;
 };
 
+void PrintTo(const TopLevel& c, std::ostream* os) { *os << c.family << c.level; }
+
 class BoardTopLevel : public BoardScene, public ::testing::WithParamInterface<TopLevel> {};
 
 TEST_P(BoardTopLevel, IsNeverAMergeTargetAndTheDraggedOneGoesHome) {
@@ -279,6 +281,8 @@ struct Bought {
     int level;
 };
 
+void PrintTo(const Bought& c, std::ostream* os) { *os << c.name << " (" << c.family << c.level << ")"; }
+
 class BoardBoughtDuringDrag : public BoardScene, public ::testing::WithParamInterface<Bought> {};
 
 // A second finger buys into the very cell the first is dragging to: even a creature the
@@ -324,6 +328,11 @@ struct StoredSlot {
     const char* shown;  // what the cell holds after loading
     bool listed_empty;
 };
+
+void PrintTo(const StoredSlot& c, std::ostream* os) {
+    *os << c.name << " (monster " << c.monster << ", warrior " << c.warrior << " -> " << c.shown
+        << (c.listed_empty ? ", empty" : "") << ")";
+}
 
 class BoardLoad : public BoardScene, public ::testing::WithParamInterface<StoredSlot> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/game/challenge/ChallengeGame.h"
 
 namespace {
@@ -73,11 +75,20 @@ TEST(ChallengeWinPanel, APrizeOf16000ShowsPlus16KAndAClaimAtTheMiddlePaysFourTim
     EXPECT_EQ(panel.coinMultiTxt->text, "80K");
     const int before = game.profile().getcoin();
     ASSERT_EQ(before, 17000);
+    const int spent = PrefManager::GetInt("spend_coins");
     game.tap("claimBtn");
     ASSERT_TRUE(game.run_until([&] { return game.house_ad_showing(); }, 2.0));
     ASSERT_TRUE(game.run_until([&] { return game.scene() == "levels"; }, 12.0));
     EXPECT_EQ(game.profile().getcoin(), before + 4 * 16000);
+    EXPECT_EQ(game.profile().RewardCoinInChallengeMode, 5 * 16000) << "the main scene replays the whole multiplied prize";
     EXPECT_EQ(Utility::CurGameMode, Utility::GameMode::Main);
+    int lowest = game.profile().getcoin();
+    ASSERT_TRUE(game.run_until([&] {
+        lowest = std::min(lowest, game.profile().getcoin());
+        return game.profile().RewardCoinInChallengeMode == 0;
+    }, 3.0));
+    EXPECT_EQ(lowest, before + 4 * 16000) << "the replay never lowers the stored balance";
+    EXPECT_EQ(PrefManager::GetInt("spend_coins"), spent) << "nor counts as spent";
 }
 
 TEST(ChallengeWinPanel, DecliningKeepsTheBalanceAndReplaysThePrizeInTheMainScene) {

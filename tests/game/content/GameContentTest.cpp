@@ -102,6 +102,8 @@ struct Fault {
     const char* message;  // the end of "FILE: ENTRY: PROBLEM"
 };
 
+void PrintTo(const Fault& c, std::ostream* os) { *os << c.name << " (" << c.file << c.message << ")"; }
+
 class GameContentRejects : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(GameContentRejects, NamingTheFileTheEntryAndTheProblem) {

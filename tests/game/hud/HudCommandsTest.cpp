@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Console.h"
 #include "app/commands/HudCommands.h"
+#include "tests/engine/settings/ScratchFolder.h"
 #include "tests/game/hud/HudGame.h"
+#include "tests/support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -67,32 +65,12 @@ TEST(HudCommands, HudReportsCountersLedgerPanelsAndButtons) {
 
 // Runs a script of tests/e2e on the real program headless, over a fresh profile; its replies.
 std::vector<nlohmann::json> run_script(const std::string& name) {
-    const fs::path profile = fs::temp_directory_path() / ("mergefront-hud-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(profile);
-    fs::create_directories(profile);
-    const std::string script = std::string(MERGEFRONT_SOURCE_DIR) + "/tests/e2e/" + name;
-    const std::string command = std::string(MERGEFRONT_BINARY) + " --headless --profile '" + profile.string() +
-                                "' --script '" + script + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << name;
-    fs::remove_all(profile);
-    std::vector<nlohmann::json> replies;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        replies.push_back(nlohmann::json::parse(line));
-        EXPECT_FALSE(replies.back().contains("error")) << line;
-    }
-    return replies;
-}
-
-std::vector<nlohmann::json> huds_of(const std::vector<nlohmann::json>& replies) {
-    std::vector<nlohmann::json> out;
-    for (const auto& r : replies)
-        if (r.contains("ledger")) out.push_back(r);
-    return out;
+    const engine::testing::ScratchFolder folder;
+    const ProgramRun run =
+        run_mergefront_file(folder.path() / "profile", fs::path(MERGEFRONT_SOURCE_DIR) / "tests" / "e2e" / name);
+    EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.dump();
+    for (const auto& reply : run.replies) EXPECT_FALSE(reply.contains("error")) << reply.dump();
+    return run.replies;
 }
 
 }  // namespace
@@ -101,7 +79,7 @@ std::vector<nlohmann::json> huds_of(const std::vector<nlohmann::json>& replies) 
 // of the level and the base reward.
 TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneDeclinesAndKeepsTheBattleCoins) {
     const auto replies = run_script("level1_win.txt");
-    const auto huds = huds_of(replies);
+    const auto huds = replies_with(replies, "ledger");
     ASSERT_EQ(huds.size(), 3u);
     const auto& won = huds[1];
     EXPECT_TRUE(won["panels"]["winpanel"]);
@@ -117,9 +95,11 @@ TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneDeclinesAndKeepsTheBattleCoins)
 
 TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneAndClaimsTheMultipliedRewardThroughAnAd) {
     const auto replies = run_script("level1_claim.txt");
-    const auto huds = huds_of(replies);
+    const auto huds = replies_with(replies, "ledger");
     ASSERT_EQ(huds.size(), 3u);
     const int hits = huds[0]["ledger"]["totalCoinInLevelWithoutReward"];
+    EXPECT_FALSE(huds[0]["treasure"]["shown"]);  // not before the tutorial is done
+    EXPECT_FALSE(huds[0]["panels"]["setting_panel"]);
     const auto& claimed = huds[1]["spin"]["win"];  // after the ad, before the reload
     EXPECT_FALSE(claimed["active"]);
     const int multi = claimed["multi"];
@@ -132,7 +112,7 @@ TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneAndClaimsTheMultipliedRewardThr
 
 TEST(HudCommands, ScriptedFreshPlayerBuysTwoWarriorsWithARewardedAd) {
     const auto replies = run_script("reward_buy.txt");
-    const auto huds = huds_of(replies);
+    const auto huds = replies_with(replies, "ledger");
     ASSERT_EQ(huds.size(), 1u);
     EXPECT_EQ(huds[0]["ledger"]["charactersBoughtCount"], 4);  // two for coins, two for the ad
     EXPECT_EQ(huds[0]["coins"], "2");

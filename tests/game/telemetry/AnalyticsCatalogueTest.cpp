@@ -89,6 +89,8 @@ struct WrongEvent {
     std::string message;
 };
 
+void PrintTo(const WrongEvent& c, std::ostream* os) { *os << c.what << ": " << c.event.json_line(); }
+
 class AnalyticsCatalogueRejects : public testing::TestWithParam<WrongEvent> {};
 
 TEST_P(AnalyticsCatalogueRejects, NamingTheEventAndTheProblem)
