@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/e2e/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -96,15 +97,10 @@ TEST(KilledMidFlight, ClaimedCoinsKilledInTheAirAreInTheProfileAtTheNextStart) {
         run.kill();
     }
 
-    ProgramRun again;
-    again.args = {"--headless", "--profile", profile.string()};
-    again.input = "wait 7.5\nget coin\nhud\nquit\n";
-    const ProgramRun::Outcome outcome = again.run();
-    ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
-    std::vector<nlohmann::json> replies;
-    std::istringstream lines(outcome.out);
-    for (std::string line; std::getline(lines, line);) replies.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(replies.size(), 4u) << outcome.out;
+    const ProgramRun again = run_mergefront(profile, "wait 7.5\nget coin\nhud\nquit\n");
+    ASSERT_EQ(again.exit_code, 0) << again.dump();
+    const auto& replies = again.replies;
+    ASSERT_EQ(replies.size(), 4u) << again.dump();
     EXPECT_EQ(replies[1]["value"], coins_before + claimed);  // exactly once: not lost, not paid twice
     EXPECT_EQ(replies[2]["coins"], std::to_string(coins_before + claimed));
     fs::remove_all(profile);
