@@ -30,7 +30,8 @@ private:
 };
 
 // A component stepped by the engine: Awake when first active, OnEnable/OnDisable on
-// visibility changes, Start before its first Update, Update once a frame, OnDestroy.
+// visibility changes, Start before its first Update or its first drawn frame (whichever
+// comes first), Update once a frame, BeforeDraw just before the frame is drawn, OnDestroy.
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
@@ -40,6 +41,8 @@ public:
     virtual void OnDisable() {}
     virtual void Start() {}
     virtual void Update() {}
+    // Settles what the frame shows (layouts), also for objects shown during this frame.
+    virtual void BeforeDraw() {}
     virtual void OnDestroy() {}
     // The application went to the background (true) or came back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}

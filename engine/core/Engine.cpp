@@ -167,6 +167,7 @@ void Engine::step(double game_seconds, double real_seconds) {
     run_updates();
     routines_.resume_due(false);
     tweens_->update(time_.delta_time(), time_.unscaled_delta_time());
+    prepare_draw();
     if (renderer_) renderer_->render(*this);
     routines_.resume_due(true);
     process_destroyed();
@@ -182,7 +183,7 @@ void Engine::set_application_paused(bool paused) {
         if (Behaviour* b = behaviours_[i]; b && b->is_active_and_enabled()) b->OnApplicationPause(paused);
 }
 
-void Engine::run_updates() {
+void Engine::start_pending() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
@@ -191,10 +192,26 @@ void Engine::run_updates() {
             b->Start();
         }
     }
+}
+
+void Engine::run_updates() {
+    start_pending();
+    step_started(&Behaviour::Update);
+}
+
+void Engine::step_started(void (Behaviour::*step)()) {
+    const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->is_active_and_enabled()) b->Update();
+        if (b && b->started_ && b->is_active_and_enabled()) (b->*step)();
     }
+}
+
+// A panel shown by this frame's press is drawn whole: what it built has started and its
+// layouts have run, so no frame shows it half made.
+void Engine::prepare_draw() {
+    start_pending();
+    step_started(&Behaviour::BeforeDraw);
 }
 
 void Engine::queue_destroy(GameObject& o) { destroy_objects_.emplace_back(&o); }

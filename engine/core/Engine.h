@@ -109,6 +109,10 @@ private:
     const SceneEntry* scene_entry(int build_index) const;
     void swap_scene(const SceneEntry& entry);
     void run_updates();
+    void start_pending();
+    void prepare_draw();
+    // One lifecycle call for every started, live behaviour, in creation order.
+    void step_started(void (Behaviour::*step)());
     void process_destroyed();
     void tear_down(GameObject& o);
     void tear_down(Behaviour& b);

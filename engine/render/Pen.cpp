@@ -77,6 +77,9 @@ void Pen::rounded_rect(glm::vec2 min, glm::vec2 max, float radius, const glm::ve
     rounded_rect_gradient(min, max, radius, color, color);
 }
 
+// Bands for the straight parts and a fan round each corner's own centre: a single fan
+// from the middle makes long slivers on a thin pill, and rasterisers leave pixel gaps
+// along their shallow shared edges.
 void Pen::rounded_rect_gradient(glm::vec2 min, glm::vec2 max, float radius, const glm::vec4& top,
                                 const glm::vec4& bottom) const {
     radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
@@ -85,29 +88,26 @@ void Pen::rounded_rect_gradient(glm::vec2 min, glm::vec2 max, float radius, cons
     const glm::vec2 centers[4] = {{max.x - radius, max.y - radius}, {min.x + radius, max.y - radius},
                                   {min.x + radius, min.y + radius}, {max.x - radius, min.y + radius}};
     const float height = std::max(max.y - min.y, 1e-4f);
-    auto color_at = [&](glm::vec2 p) { return mix_color(top, bottom, (p.y - min.y) / height); };
+    auto vertex = [&](glm::vec2 p) { return PaintVertex{map(p), mix_color(top, bottom, (p.y - min.y) / height)}; };
     auto& v = scratch();
-    const glm::vec2 mid = (min + max) * 0.5f;
-    const PaintVertex center{map(mid), color_at(mid)};
-    glm::vec2 prev{};
-    bool first = true;
+    auto band = [&](glm::vec2 a, glm::vec2 b) {
+        if (b.x - a.x <= 0.0f || b.y - a.y <= 0.0f) return;
+        const PaintVertex tl = vertex(a), tr = vertex({b.x, a.y}), br = vertex(b), bl = vertex({a.x, b.y});
+        v.insert(v.end(), {tl, tr, br, tl, br, bl});
+    };
+    band({min.x + radius, min.y}, {max.x - radius, max.y});
+    band({min.x, min.y + radius}, {min.x + radius, max.y - radius});
+    band({max.x - radius, min.y + radius}, {max.x, max.y - radius});
     for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i <= per_corner; ++i) {
+        const PaintVertex hub = vertex(centers[corner]);
+        glm::vec2 prev = centers[corner] + glm::vec2(std::cos(kTau * 0.25f * corner), std::sin(kTau * 0.25f * corner)) * radius;
+        for (int i = 1; i <= per_corner; ++i) {
             const float a = kTau * 0.25f * (corner + static_cast<float>(i) / per_corner);
             const glm::vec2 p = centers[corner] + glm::vec2(std::cos(a), std::sin(a)) * radius;
-            if (!first) {
-                v.push_back(center);
-                v.push_back({map(prev), color_at(prev)});
-                v.push_back({map(p), color_at(p)});
-            }
+            v.insert(v.end(), {hub, vertex(prev), vertex(p)});
             prev = p;
-            first = false;
         }
     }
-    const glm::vec2 start = centers[0] + glm::vec2(radius, 0.0f);
-    v.push_back(center);
-    v.push_back({map(prev), color_at(prev)});
-    v.push_back({map(start), color_at(start)});
     emit(v);
 }
 

@@ -25,6 +25,7 @@ public:
 
     // Re-lays the content and keeps the offset in range as rows come and go.
     void Update() override { apply(); }
+    void BeforeDraw() override { apply(); }
 
 private:
     RectTransform* viewport_rect() const;

@@ -15,6 +15,7 @@ public:
     // Lays the children out now; also runs every frame.
     void apply();
     void Update() override { apply(); }
+    void BeforeDraw() override { apply(); }
 };
 
 }  // namespace engine

@@ -84,7 +84,7 @@ void CreatureGallery::draw(engine::Painter& painter, double time) {
     }
     y += 2 * kCell;
 
-    const std::array<const char*, 10> icons = {"ic_coin", "ic_gem", "ic_cup", "ic_chest", "ic_settings",
+    const std::array<const char*, 11> icons = {"ic_coin", "ic_gem", "ic_cup", "ic_chest", "ic_chest_open", "ic_settings",
                                                "ic_sound", "ic_vibration", "ic_lock", "ic_sound_off", "ic_vibration_off"};
     const float step = kColumns * kCell / icons.size();
     for (std::size_t i = 0; i < icons.size(); ++i)

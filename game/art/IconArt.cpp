@@ -77,6 +77,21 @@ void chest(const Pen& p, const Tint& c) {
     p.line({-34.0f, -26.0f}, {-14.0f, -28.0f}, 3.0f, c(rgb(0xC98A4E)));
 }
 
+// The chest after its gems are taken: the lid thrown back, the empty inside showing.
+void chest_open(const Pen& p, const Tint& c) {
+    const vec4 wood = rgb(0xA0612E), wood_dark = rgb(0x6E3F1C), band = rgb(0xFFC83A);
+    p.quad({-40.0f, -44.0f}, {40.0f, -44.0f}, {42.0f, -20.0f}, {-42.0f, -20.0f}, c(kInk));
+    p.quad({-36.0f, -40.0f}, {36.0f, -40.0f}, {38.0f, -23.0f}, {-38.0f, -23.0f}, c(wood));
+    p.rounded_rect_outlined({-42.0f, -20.0f}, {42.0f, -4.0f}, 3.0f, c(rgb(0x2A1A10)), c(kInk), 4.0f);
+    p.rounded_rect_outlined({-42.0f, -6.0f}, {42.0f, 32.0f}, 4.0f, c(wood_dark), c(kInk), 4.0f);
+    p.rect({-38.0f, -2.0f}, {38.0f, 4.0f}, c(shade(wood_dark, 0.8f)));
+    for (float x : {-30.0f, 24.0f}) {
+        p.rect({x, -6.0f}, {x + 6.0f, 32.0f}, c(band));
+        p.rect({x, -40.0f}, {x + 6.0f, -23.0f}, c(band));
+    }
+    p.rounded_rect_outlined({-9.0f, -4.0f}, {9.0f, 12.0f}, 3.0f, c(band), c(kInk), 2.5f);
+}
+
 void settings(const Pen& p, const Tint& c) {
     const vec4 metal = rgb(0xB0BEC5), dark = rgb(0x78909C);
     for (int i = 0; i < 8; ++i) {
@@ -138,11 +153,12 @@ struct Entry {
     IconDraw draw;
 };
 
-constexpr std::array<Entry, 9> kIcons = {{{"arrow", arrow},
+constexpr std::array<Entry, 10> kIcons = {{{"arrow", arrow},
                                           {"coin", coin},
                                           {"gem", gem},
                                           {"cup", cup},
                                           {"chest", chest},
+                                          {"chest_open", chest_open},
                                           {"settings", settings},
                                           {"sound", sound},
                                           {"vibration", vibration},

@@ -5,7 +5,7 @@
 
 #include "engine/render/Pen.h"
 
-// The HUD's icons drawn by code: "ic_coin", "ic_gem", "ic_cup", "ic_chest",
+// The HUD's icons drawn by code: "ic_coin", "ic_gem", "ic_cup", "ic_chest", "ic_chest_open",
 // "ic_settings", "ic_sound", "ic_vibration", "ic_lock", "ic_arrow" (the "ic_" may be left out).
 // A name ending in "_off" draws the icon greyed and struck through (a toggle's off face).
 class IconArt {

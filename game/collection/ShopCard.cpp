@@ -74,9 +74,16 @@ engine::Routine ShopCard::show_tab(const Tab& shown, const Tab& hidden) {
     if (live_cards(*container) == n) co_return;
     clear(this->*shown.container);
     for (int i = 0; i < n; ++i) item(*container).transform().local_scale = glm::vec3(1.0f);
+    // The highest levels, the dearest cards, sit at the end of the list: show them first,
+    // from the first frame the list is drawn, and again once the new cards have settled.
+    const engine::Handle<engine::ScrollList> scroll = this->*shown.scroll;
+    scroll_to_end(scroll);
     co_await engine::next_frame();
-    // The highest levels, the dearest cards, sit at the end of the list: show them first.
-    if (engine::ScrollList* scroll = (this->*shown.scroll).get()) scroll->set_scroll_offset(scroll->max_scroll());
+    scroll_to_end(scroll);
+}
+
+void ShopCard::scroll_to_end(const engine::Handle<engine::ScrollList>& scroll) {
+    if (scroll) scroll->set_scroll_offset(scroll->max_scroll());
 }
 
 int ShopCard::live_cards(const engine::GameObject& container) {

@@ -48,5 +48,6 @@ private:
     const Tab& warriors() const;
     engine::Routine show_tab(const Tab& shown, const Tab& hidden);
     static int live_cards(const engine::GameObject& container);
+    static void scroll_to_end(const engine::Handle<engine::ScrollList>& scroll);
     static void clear(const engine::Handle<engine::GameObject>& container);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiShow.h"
 #include "game/core/PrefManager.h"
@@ -37,11 +38,19 @@ void ChestManager::UpdateStatus() {
         engine::set_shown(closedChest, true);
         engine::set_shown(openedChest, false);
         pulse(false);
+        light(false);
         status = Locked;
         return;
     }
     pulse(true);
+    light(true);
     status = Ready;
+}
+
+// A chest still out of reach stands in shadow; one that can be opened is in full colour.
+void ChestManager::light(bool ready) {
+    if (engine::Image* picture = closedChest ? closedChest->get_component<engine::Image>() : nullptr)
+        picture->color = ready ? glm::vec4(1.0f) : LockedTint;
 }
 
 void ChestManager::OnClickClaim() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 
+#include <glm/vec4.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -13,6 +15,8 @@ class ChestManager : public engine::Behaviour {
 public:
     static constexpr int Ready = 1;
     static constexpr int Locked = 2;
+    // The closed chest's colour while its cups are not reached yet.
+    static constexpr glm::vec4 LockedTint{0.45f, 0.45f, 0.52f, 1.0f};
 
     int stt = 1;
     int countCupToReward = 0;
@@ -35,5 +39,6 @@ public:
 private:
     void show_opened();
     void pulse(bool on);
+    void light(bool ready);
     std::optional<engine::Signal<>::ListenerId> listening_;
 };

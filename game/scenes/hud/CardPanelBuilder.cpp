@@ -22,13 +22,15 @@ engine::GameObject& card(engine::GameObject& row, bool monster, int level, int c
                                            {280, 360});
     ui_build::panel(o, monster ? glm::vec4(0.3f, 0.2f, 0.16f, 1.0f) : glm::vec4(0.15f, 0.22f, 0.36f, 1.0f), 30.0f)
         .raycast_target = false;
-    engine::GameObject& art = icon(o, "Picture", {0.5f, 0.0f}, {0, 130}, 230.0f, fmt::format("{}_{}", monster ? "monster" : "warrior", level))
+    engine::GameObject& art = icon(o, "Picture", {0.5f, 0.0f}, {0, 112}, 196.0f, fmt::format("{}_{}", monster ? "monster" : "warrior", level))
                                   .game_object();
-    engine::GameObject& lock = ui_build::node(o, "Lock", {0.5f, 0.0f}, {0, 130}, {240, 230});
+    engine::GameObject& lock = ui_build::node(o, "Lock", {0.5f, 0.0f}, {0, 112}, {240, 196});
     ui_build::panel(lock, {0.06f, 0.07f, 0.12f, 0.92f}, 24.0f).raycast_target = false;
-    icon(lock, "Icon", {0.5f, 0.5f}, {0, 0}, 110.0f, "ic_lock");
-    caption(o, "Level", {0.5f, 1.0f}, {0, -82}, {260, 50}, fmt::format("LV {}", level), 38.0f, monster ? kOrange : kBlue);
-    caption(o, "Stats", {0.5f, 1.0f}, {0, -34}, {270, 44}, fmt::format("HP {}  DMG {}", health, damage), 26.0f, kMuted);
+    icon(lock, "Icon", {0.5f, 0.5f}, {0, 0}, 100.0f, "ic_lock");
+    caption(o, "Level", {0.5f, 1.0f}, {0, -112}, {260, 46}, fmt::format("LV {}", level), 36.0f, monster ? kOrange : kBlue);
+    // One line each: the top levels' numbers run to six digits and would not fit side by side.
+    caption(o, "Health", {0.5f, 1.0f}, {0, -68}, {260, 38}, fmt::format("HP {}", health), 28.0f, kMuted);
+    caption(o, "Damage", {0.5f, 1.0f}, {0, -30}, {260, 38}, fmt::format("DMG {}", damage), 28.0f, kMuted);
     // Level 1 is everyone's from the start.
     art.set_active(level == 1);
     lock.set_active(level != 1);

@@ -49,8 +49,10 @@ void day_tabs(engine::GameObject& card, DailyTaskPanel& panel) {
 }
 
 void cup_bar(engine::GameObject& card, DailyTaskPanel& panel) {
-    icon(card, "CupIcon", {0.5f, 0.0f}, {-430, 335}, 84.0f, "ic_cup");
-    panel.totalCup = &caption(card, "totalCup", {0.5f, 0.0f}, {-355, 335}, {130, 70}, "0", 46.0f, kGold);
+    icon(card, "CupIcon", {0.5f, 0.0f}, {-452, 335}, 72.0f, "ic_cup");
+    // Between the cup and the bar, starting clear of the cup: totals run to three digits and more.
+    panel.totalCup = &caption(card, "totalCup", {0.5f, 0.0f}, {-359, 335}, {106, 70}, "0", 40.0f, kGold);
+    panel.totalCup->h_align = engine::Text::HAlign::Left;
     panel.sliderCup = &bar(card, "sliderCup", {0.5f, 0.0f}, {kBarLeft + kBarWidth * 0.5f, 335}, {kBarWidth, 44}, kGold);
 }
 
@@ -69,9 +71,8 @@ ChestManager& chest(engine::GameObject& strip, const ChestContent& content) {
     ui_build::panel(closed, glm::vec4(1.0f), 0.0f).icon = "ic_chest";
     closed.get_component<engine::Image>()->raycast_target = false;
     engine::GameObject& opened = ui_build::node(o, "Opened", {0.5f, 0.5f}, {0, 0}, {116, 116});
-    ui_build::panel(opened, {0.55f, 0.55f, 0.6f, 0.8f}, 0.0f).icon = "ic_chest";
+    ui_build::panel(opened, glm::vec4(1.0f), 0.0f).icon = "ic_chest_open";
     opened.get_component<engine::Image>()->raycast_target = false;
-    caption(opened, "Done", {0.5f, 0.5f}, {0, 0}, {116, 116}, "OPEN", 30.0f, kGold);
     opened.set_active(false);
     caption(o, "Cups", {0.5f, 1.0f}, {0, 30}, {140, 44}, std::to_string(content.countCupToReward), 32.0f, kMuted);
     manager.closedChest = &closed;

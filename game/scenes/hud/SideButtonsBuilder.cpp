@@ -55,9 +55,9 @@ void build_side_buttons(engine::GameObject& ingame, UiManager& hud) {
     hud.challengeBtnImage = &challenge;
     // Under the button and part of it: hidden with it (before the tutorial ends, during the fight).
     engine::GameObject& lock = ui_build::node(*challenge.game_object().parent(), "conditionUnlockChallengeBtnTxt",
-                                              {0.5f, 1.0f}, {-20, 32}, {250, 52});
-    ui_build::panel(lock, kPlate, 28.0f).raycast_target = false;
-    hud.conditionUnlockChallengeBtnTxt = &ui_build::label(lock, "", 26.0f, glm::vec4(1.0f), true);
+                                              {0.5f, 1.0f}, {-30, 32}, {230, 52});
+    ui_build::panel(lock, kPlate, 26.0f).raycast_target = false;
+    hud.conditionUnlockChallengeBtnTxt = &ui_build::label(lock, "", 24.0f, glm::vec4(1.0f), true);
     lock.set_active(false);
 
     treasure_box(ingame, hud);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderBackend.h"
 #include "engine/ui/VerticalLayout.h"
 #include "tests/engine/ui/UiScene.h"
 
@@ -82,6 +85,59 @@ TEST_F(ScrollListTest, RemovingRowsPullsTheOffsetBackIntoRange) {
     engine.step();
     EXPECT_FLOAT_EQ(list->content->size().y, 230);
     EXPECT_FLOAT_EQ(list->scroll_offset(), 0);
+}
+
+// Notes, at the moment the frame would be drawn, what a freshly shown list looks like.
+class DrawnFrame final : public RenderBackend {
+public:
+    std::function<void()> look;
+    void render(Engine&) override {
+        if (look) look();
+    }
+    bool save_screenshot(const std::string&) override { return false; }
+};
+
+// A row that fills in its caption when it starts, as shop cards do.
+class StartedRow final : public Behaviour {
+public:
+    bool started = false;
+    void Start() override { started = true; }
+};
+
+TEST(ScrollListShown, AListShownByAPressIsLaidOutAndItsRowsStartedInTheFrameItIsFirstDrawn) {
+    test::UiScene ui;
+    GameObject& panel = test::UiScene::panel(ui.canvas, "Panel", {0, 0, 1080, 1920});
+    GameObject& view = test::UiScene::panel(panel, "List", {0, 200, 1080, 600});
+    auto& list = view.add_component<ScrollList>();
+    list.content = &test::UiScene::place(view.add_child("Content"), {0, 0, 1080, 0});
+    list.content->game_object().add_component<VerticalLayout>().spacing = 20;
+    std::vector<RectTransform*> rows;
+    std::vector<StartedRow*> started;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& row = test::UiScene::panel(list.content->game_object(), "Row" + std::to_string(i), {0, 0, 1080, 100});
+        rows.push_back(row.get_component<RectTransform>());
+        started.push_back(&row.add_component<StartedRow>());
+    }
+    panel.set_active(false);
+    ui.button(ui.canvas, "Open", {0, 1800, 200, 100}).on_click.add_listener([&panel] { panel.set_active(true); });
+    ui.engine.step();
+
+    auto drawn = std::make_unique<DrawnFrame>();
+    std::vector<float> tops;
+    bool all_started = false;
+    drawn->look = [&] {
+        if (!panel.active_self() || !tops.empty()) return;
+        for (RectTransform* r : rows) tops.push_back(r->rect().y);
+        all_started = started[0]->started && started[1]->started && started[2]->started;
+    };
+    ui.engine.set_renderer(std::move(drawn));
+    ui.tap({100, 1850});
+
+    ASSERT_EQ(tops.size(), 3u);
+    EXPECT_FLOAT_EQ(tops[0], 200);
+    EXPECT_FLOAT_EQ(tops[1], 320);
+    EXPECT_FLOAT_EQ(tops[2], 440);
+    EXPECT_TRUE(all_started);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/art/IconArt.h"
 #include "tests/game/daily/DailyGame.h"
 
 namespace {
 
 std::vector<engine::SettingEntry> profile_now(DailyGame& game) { return game.t.engine.settings().all(); }
+
+const engine::Image& picture(const engine::Handle<engine::GameObject>& o) { return *o->get_component<engine::Image>(); }
 
 }  // namespace
 
@@ -15,12 +19,19 @@ TEST(CupChest, OpensAtExactlyItsThresholdAndPaysItsGemsOnce) {
     PrefManager::SetInt("total_cup", 99);
     game.open_panel();
     EXPECT_EQ(game.chest(1).status, ChestManager::Locked);
+    EXPECT_EQ(picture(game.chest(1).closedChest).color, ChestManager::LockedTint);
     game.tap("btn_close_daily_task");
     PrefManager::SetInt("total_cup", 100);
     game.open_panel();
     ChestManager& chest = game.chest(1);
     EXPECT_EQ(chest.status, ChestManager::Ready);
     EXPECT_EQ(game.chest(2).status, ChestManager::Locked);
+    // Ready stands out from locked; an opened chest is drawn open, not greyed.
+    EXPECT_EQ(picture(chest.closedChest).color, glm::vec4(1.0f));
+    EXPECT_EQ(picture(game.chest(2).closedChest).color, ChestManager::LockedTint);
+    EXPECT_NE(picture(chest.openedChest).icon, picture(chest.closedChest).icon);
+    EXPECT_TRUE(IconArt::knows(picture(chest.openedChest).icon));
+    EXPECT_EQ(picture(chest.openedChest).color, glm::vec4(1.0f));
 
     game.tap("chest_1");
     EXPECT_TRUE(PrefManager::GetBool("claim_chest_1"));
