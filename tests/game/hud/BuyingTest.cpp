@@ -51,8 +51,9 @@ TEST(HudBuying, PriceRisesBy128PerPurchaseAndTheFaceTurnsToTheAdvertisementWhenC
     EXPECT_EQ(HudGame::integer(outs[4], 3), 132);
     EXPECT_EQ(game.events("qor_select_content").size(), 5u);
 
-    // The next start shows the same faces from the stored prices.
+    // The next start shows the same faces from the stored prices (no hot reward in their way).
     game.start(1);
+    game.hud().HasHotRewardShown = true;
     game.frames(2);
     EXPECT_TRUE(game.shown(game.hud().btn_warrior_ads));
     EXPECT_TRUE(game.shown(game.hud().btn_monster_ads));
