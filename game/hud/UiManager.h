@@ -79,7 +79,7 @@ public:
     // ModeHud.
     bool isStartedFight() const override { return isStartedFight_; }
     void _vibrate() override;
-    // The tutorials' steps; the tutorials themselves are not part of this HUD yet.
+    // The first move and the first merge end no tutorial step on this HUD.
     void DoneMoveTutorial() override {}
     void DoneMergeTutorial() override {}
     void count_merge_action() override { ++mergeActionCount; }
@@ -90,7 +90,7 @@ public:
     void increase_money(int nbr) override;
     void show_win() override;
     void show_lose() override;
-    // The hard-level offer is not part of this HUD yet: its closing, the lose screen, comes at once.
+    // A hard level's offer closes at once to the lose screen.
     void show_dialog_offer(int /*level*/, bool /*isMonster*/) override { show_lose(); }
 
     // Level flow.
