@@ -14,6 +14,8 @@
 #include "game/board/ManageLevel.h"
 #include "game/challenge/ChallengeUiManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Toast.h"
+#include "game/hud/UiManager.h"
 
 namespace {
 
@@ -132,8 +134,16 @@ nlohmann::json fight(Console& console) {
         hud->OnClickFightBtn();
         return battle_json(console.engine());
     }
-    players->choose_enemy_for_fight_start();
-    enemies->choose_player_for_fight_start();
+    // The fight button's own handler: it hides the board's controls, so no drag can start mid-battle.
+    UiManager* hud = UiManager::instance.get();
+    if (!hud) throw ConsoleError("no fight button: the main HUD is not running");
+    if (hud->IsStartedFight()) throw ConsoleError("the fight has already started");
+    hud->btn_fight();
+    if (!hud->IsStartedFight()) {
+        const Toast* toast = Toast::instance.get();
+        const std::string said = toast ? toast->showing_message() : std::string();
+        throw ConsoleError("the fight button refused the press" + (said.empty() ? std::string() : ": " + said));
+    }
     return battle_json(console.engine());
 }
 

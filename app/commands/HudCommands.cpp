@@ -14,6 +14,7 @@
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/challenge/ChallengeUiManager.h"
 #include "game/core/GameManager.h"
+#include "game/hud/BoxRewardCoin.h"
 #include "game/hud/SpinPrize.h"
 #include "game/hud/UiManager.h"
 #include "game/scenes/ChallengeHudBuilder.h"
@@ -83,6 +84,13 @@ nlohmann::json spin_json(const engine::Handle<engine::GameObject>& screen) {
             {"no_thanks", shown(spin->no_thanks_btn)}};
 }
 
+// The treasure box: what its next claim pays and the caption it shows.
+nlohmann::json treasure_json(engine::Engine& engine) {
+    const BoxRewardCoin* box = engine.find_object_of_type<BoxRewardCoin>(true);
+    if (!box) return nullptr;
+    return {{"amount", box->countCoinReward}, {"caption", text_of(box->txtRewardCoin)}, {"shown", box->game_object().active_in_hierarchy()}};
+}
+
 nlohmann::json flights_json(const FlyingCurrency& currency) {
     const CoinGeneration* flights = currency.generation.get();
     return {{"flights", flights ? flights->flights_in_progress() : 0}, {"amount", currency.in_flight()}};
@@ -142,8 +150,16 @@ nlohmann::json hud_json(engine::Engine& engine) {
                         {"winpanel", shown(hud->winpanel)},
                         {"lose_panel", shown(hud->lose_panel)},
                         {"shop_card", shown(hud->shop_card)},
+                        {"card_panel", shown(hud->card_panel)},
+                        {"shop_gem", shown(hud->shop_gem)},
+                        {"dailyTaskPanelObj", shown(hud->dailyTaskPanelObj)},
+                        {"setting_panel", shown(hud->setting_panel)},
+                        {"new_character_monster_panel", shown(hud->new_character_monster_panel)},
+                        {"new_character_warrior_panel", shown(hud->new_character_warrior_panel)},
+                        {"unavailableAdsObj", shown(hud->unavailableAdsObj)},
                         {"loadingPanel", shown(hud->loadingPanel)}}},
             {"earning", {{"win", text_of(hud->txt_earning_win)}, {"lose", text_of(hud->txt_earning_lose)}}},
+            {"treasure", treasure_json(engine)},
             {"spin", {{"win", spin_json(hud->winpanel)}, {"lose", spin_json(hud->lose_panel)}}},
             {"in_flight", {{"coins", flights_json(hud->coins())}, {"gems", flights_json(hud->gems())}}},
             {"buttons", buttons}};

@@ -7,4 +7,7 @@ class OfflinePanel : public engine::Behaviour {
 public:
     void OnEnable() override;
     void Update() override;
+
+private:
+    bool reopen_gate_ = false;  // the gate was open when the notice closed it
 };

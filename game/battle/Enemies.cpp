@@ -32,10 +32,12 @@ void Enemies::win_animation() { roster::win_animation(*this); }
 void Enemies::check_if_all_enemies_died() {
     GameManager* profile = GameManager::instance.get();
     // The closed gate makes the end happen once, however many creatures check in a frame.
-    if (!roster::all_died(*this) || !profile || !profile->CanRunGame()) return;
+    if (battle_ended || !roster::all_died(*this) || !profile || !profile->CanRunGame()) return;
+    Players* players = Players::Instance.get();
+    battle_ended = true;
+    if (players) players->battle_ended = true;
     profile->SetRunGameStatus(false);
     stop_all_enemies();
-    Players* players = Players::Instance.get();
     if (players) players->stop_all_players();
     if (ModeHud* hud = ModeHud::get()) hud->show_win();
     if (players) players->win_animation();

@@ -17,6 +17,9 @@ public:
 
     std::vector<engine::Handle<Monster>> list_active_monsters;
     std::vector<engine::Handle<Warrior>> list_active_warriors;
+    // Set on both sides by the first defeat check that ends the battle: a gate reopened later
+    // (a panel closing over the result) must not end it again.
+    bool battle_ended = false;
 
     void Awake() override;
     void OnDestroy() override;

@@ -14,6 +14,12 @@ bool battle_runs() {
     return profile && profile->CanRunGame();
 }
 
+// Once a side has lost, blows land on the fallen only: the routine runs out as it always did.
+bool strike_may_go_on() {
+    const Players* players = Players::Instance.get();
+    return battle_runs() || (players && players->battle_ended);
+}
+
 }  // namespace
 
 void Monster::Start() {
@@ -68,6 +74,9 @@ engine::Routine Monster::fight_routine(engine::Handle<engine::GameObject> oppone
     animate_monster("hit");
     co_await engine::wait_seconds(time_between_hit);
     for (;;) {
+        // A closed gate (a panel, the offline notice) holds the strike: a death in that window would
+        // find the gate closed and the end of the battle would go unnoticed.
+        if (!strike_may_go_on()) co_await engine::wait_until(strike_may_go_on);
         engine::GameObject* o = opponent.get();
         if (o && active) {
             if (Monster* m = o->get_component<Monster>()) {

@@ -53,10 +53,12 @@ void Players::win_animation() { roster::win_animation(*this); }
 void Players::check_if_all_players_died() {
     GameManager* profile = GameManager::instance.get();
     // The closed gate makes the end happen once, however many creatures check in a frame.
-    if (!roster::all_died(*this) || !profile || !profile->CanRunGame()) return;
+    if (battle_ended || !roster::all_died(*this) || !profile || !profile->CanRunGame()) return;
+    Enemies* enemies = Enemies::Instance.get();
+    battle_ended = true;
+    if (enemies) enemies->battle_ended = true;
     profile->SetRunGameStatus(false);
     stop_all_players();
-    Enemies* enemies = Enemies::Instance.get();
     if (enemies) enemies->stop_all_enemies();
     if (enemies) enemies->win_animation();
     // A challenge has no hard-level offer: its HUD shows the lose panel.

@@ -95,9 +95,15 @@ engine::GameObject* shown_canvas(const Cadre& cell) {
     return creature ? creature->canvas_parrent.get() : nullptr;
 }
 
+// Raised in the frame the merge's completion saves the board, so a kill cannot keep the one without the other.
 template <class Family>
-void show_new_panel(GameManager* profile) {
-    if (profile) std::invoke(Family::set_unlocked, *profile, std::invoke(Family::unlocked, *profile) + 1);
+void raise_unlocked() {
+    if (GameManager* profile = GameManager::instance.get())
+        std::invoke(Family::set_unlocked, *profile, std::invoke(Family::unlocked, *profile) + 1);
+}
+
+template <class Family>
+void show_new_panel() {
     if (ModeHud* hud = ModeHud::get()) std::invoke(Family::show_new_character_panel, *hud);
 }
 
@@ -147,6 +153,7 @@ engine::Routine Cadre::focus(int characterIndex, std::function<void()> completed
     engine::Camera* camera = board ? board->camera() : nullptr;
     if (!camera) {  // nothing to film with: the new level simply appears
         std::invoke(Family::transform, *this, characterIndex);
+        raise_unlocked<Family>();
         if (completed) completed();
         std::invoke(Family::show_new_panel, *this);
         co_return;
@@ -176,6 +183,7 @@ engine::Routine Cadre::focus(int characterIndex, std::function<void()> completed
     co_await engine::wait_tween(turn_camera(view, centre, 145.0f, 0.7f, false).weak());
     co_await engine::wait_tween(engine::tween::move(view, home, 0.4f).weak());
 
+    raise_unlocked<Family>();
     if (completed) completed();
     board->SetEnableUiCanvas(true);
     board->SetActiveAllPlayersAndEnemies(true);
@@ -185,8 +193,8 @@ engine::Routine Cadre::focus(int characterIndex, std::function<void()> completed
     std::invoke(Family::show_new_panel, *this);
 }
 
-void Cadre::ShowNewMonsterPanel() { show_new_panel<MonsterFamily>(GameManager::instance.get()); }
-void Cadre::ShowNewWarriorPanel() { show_new_panel<WarriorFamily>(GameManager::instance.get()); }
+void Cadre::ShowNewMonsterPanel() { show_new_panel<MonsterFamily>(); }
+void Cadre::ShowNewWarriorPanel() { show_new_panel<WarriorFamily>(); }
 
 glm::vec2 Cadre::screen_point(const engine::Camera& camera) const {
     glm::vec3 top = transform().position();

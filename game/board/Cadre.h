@@ -58,7 +58,7 @@ public:
     // Shows level index + 1 with effect_two; index 1..19 (warriors 1..17), else nothing.
     void TranformToNewMonster(int index);
     void TranformToNewWarrior(int index);
-    // Raises the highest unlocked level by one and asks the HUD for the new-creature panel.
+    // Asks the HUD for the new-creature panel (the close-up has raised the highest unlocked level already).
     void ShowNewMonsterPanel();
     void ShowNewWarriorPanel();
 

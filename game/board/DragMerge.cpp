@@ -117,6 +117,8 @@ bool DragMerge::takes_input() const {
 }
 
 void DragMerge::update() {
+    // A drag the closing gate cut off (a panel, the offline notice) goes home; a later press must not carry on.
+    if (f_.can_move && !f_.run) cancel_drag();
     if (!takes_input()) return;
     const engine::Input& in = engine::input();
     if (in.pointer_pressed()) pick();
@@ -145,6 +147,24 @@ void DragMerge::pick() {
     f_.can_move = true;
     f_.clicked = cell;
     cell->set_active_true();
+}
+
+void DragMerge::cancel_drag() {
+    Cadre* from = f_.clicked.get();
+    if (from && from->HasCreature()) {
+        with_family(from->has_din ? CharacterType::Monster : CharacterType::Warrior,
+                    [&](auto family) { put_home<decltype(family)>(*from); });
+    }
+    for (Cadre* cell : {f_.current.get(), from}) {
+        if (!cell) continue;
+        cell->hide_color_cadre();
+        cell->set_active_false();
+    }
+    f_.previous.reset();
+    f_.current.reset();
+    f_.clicked.reset();
+    f_.character.reset();
+    f_.can_move = false;
 }
 
 template <class Family>
@@ -239,7 +259,6 @@ void DragMerge::move(Cadre& from, Cadre& to) {
 
 template <class Family>
 void DragMerge::merge(Cadre& from, Cadre& to) {
-    if (rules_.record_merge) rules_.record_merge();
     from.*Family::has = false;
     if (Players* players = Players::Instance.get()) {
         std::invoke(Family::leave, *players, Family::creature(from));
@@ -257,6 +276,9 @@ void DragMerge::merge(Cadre& from, Cadre& to) {
         if (Players* players = Players::Instance.get(); players && target)
             std::invoke(Family::join, *players, Family::creature(*target));
         if (source) Family::set_level(*source, 0);
+        // Counted with the board's save, in one frame: a game quit during the close-up redoes the merge
+        // from the stored board and must not count it twice.
+        if (rules_.record_merge) rules_.record_merge();
         save();
     });
 }

@@ -74,6 +74,7 @@ private:
     void choose_target();
     void follow();
     void drop();
+    void cancel_drag();
     // A cell that got a new creature while it was the drop target stops being one.
     void release_taken_target(Cadre& cell);
     template <class Family>

@@ -3,24 +3,21 @@
 #include <fmt/format.h>
 
 #include "engine/audio/Haptics.h"
-#include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsManager.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
 #include "game/challenge/ChallengeModeController.h"
 #include "game/challenge/ChallengeModeManager.h"
+#include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
-#include "game/core/PrefManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
 
 namespace {
 
-const std::string kCoinSprite = "<sprite=\"ic_coin\" index=0>";
 constexpr double kResultPanelDelay = 1.0;  // seconds from the end of the battle to its panel
-constexpr double kPlacingGap = 0.15;       // seconds between two creatures of an advertisement's pair
 constexpr int kFlyingCoins = 5;
 
 void play(const std::string& sound) {
@@ -35,43 +32,12 @@ void set_text(const engine::Handle<engine::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
 
-void raise_dialog_state(bool showing) {
-    if (ChallengeUiManager::OnChangeShowDialogState.listener_count() > 0)
-        ChallengeUiManager::OnChangeShowDialogState.invoke(showing);
-}
-
 int current_level_number() {
     GameManager* profile = GameManager::instance.get();
     return (profile ? profile->GetLevel() : 0) + 1;
 }
 
 }  // namespace
-
-// What the monster and warrior twins of buying differ in.
-struct ChallengeUiManager::Family {
-    CharacterType type;
-    engine::Handle<engine::GameObject> ChallengeUiManager::*coin_face;
-    engine::Handle<engine::GameObject> ChallengeUiManager::*ads_face;
-    engine::Handle<engine::Text> ChallengeUiManager::*price_caption;
-    int reward_count;
-    void (*place)(ChallengeModeController&);  // a level-1 creature in the first empty cell
-};
-
-const ChallengeUiManager::Family& ChallengeUiManager::monsters() {
-    static const Family family{CharacterType::Monster, &ChallengeUiManager::addMonsterBtnObj,
-                               &ChallengeUiManager::addMonsterAdsBtnObj, &ChallengeUiManager::coinMonsterTxt,
-                               Utility::RewardMonstersCount,
-                               [](ChallengeModeController& board) { board.AddMonsterToScene(0, monster_type_enum::level_1); }};
-    return family;
-}
-
-const ChallengeUiManager::Family& ChallengeUiManager::warriors() {
-    static const Family family{CharacterType::Warrior, &ChallengeUiManager::addWarriorBtnObj,
-                               &ChallengeUiManager::addWarriorAdsBtnObj, &ChallengeUiManager::coinWarriorTxt,
-                               Utility::RewardWarriorsCount,
-                               [](ChallengeModeController& board) { board.AddWarriorToScene(0, warrior_type_enum::level_1); }};
-    return family;
-}
 
 // ---------------------------------------------------------------- creation and start-up
 
@@ -118,17 +84,15 @@ void ChallengeUiManager::UpdateUiInfluencedByCoin() {
     ShowRewardMonsterOrNormalMonsterBtn();
 }
 
-void ChallengeUiManager::ShowRewardMonsterOrNormalMonsterBtn() { show_face(monsters()); }
-void ChallengeUiManager::ShowRewardWarriorOrNormalWarriorBtn() { show_face(warriors()); }
+void ChallengeUiManager::ShowRewardMonsterOrNormalMonsterBtn() { show_face(monster_button_); }
+void ChallengeUiManager::ShowRewardWarriorOrNormalWarriorBtn() { show_face(warrior_button_); }
 
-void ChallengeUiManager::show_face(const Family& family) {
-    const ChallengeModeManager* manager = ChallengeModeManager::Instance.get();
-    if (!manager) return;
-    const int price = manager->PriceOf(family.type);
-    const bool short_of_coins = manager->CurCoin < price;
-    if (!short_of_coins) set_text(this->*family.price_caption, fmt::format("{0}{1}", kCoinSprite, price));
-    set_shown(this->*family.coin_face, !short_of_coins);
-    set_shown(this->*family.ads_face, short_of_coins);
+void ChallengeUiManager::show_face(BuyButton& button) {
+    if (ChallengeModeManager::Instance) button.show_face();
+}
+
+BuyButton& ChallengeUiManager::buy_button(CharacterType family) {
+    return family == CharacterType::Monster ? monster_button_ : warrior_button_;
 }
 
 void ChallengeUiManager::ReceiveCoinWithEffect(glm::vec2 startPos, int amount) {
@@ -147,53 +111,36 @@ void ChallengeUiManager::ReceiveCoinWithEffect(glm::vec2 startPos, int amount) {
 
 // ---------------------------------------------------------------- buying
 
-void ChallengeUiManager::OnClickAddMonsterBtn() { buy_with_coins(monsters()); }
-void ChallengeUiManager::OnClickAddWarriorBtn() { buy_with_coins(warriors()); }
-void ChallengeUiManager::OnClickAddMonsterAdsBtn() { buy_with_ads(monsters()); }
-void ChallengeUiManager::OnClickAddWarriorAdsBtn() { buy_with_ads(warriors()); }
+void ChallengeUiManager::OnClickAddMonsterBtn() { buy_with_coins(monster_button_); }
+void ChallengeUiManager::OnClickAddWarriorBtn() { buy_with_coins(warrior_button_); }
+void ChallengeUiManager::OnClickAddMonsterAdsBtn() { buy_with_ads(monster_button_); }
+void ChallengeUiManager::OnClickAddWarriorAdsBtn() { buy_with_ads(warrior_button_); }
 
-void ChallengeUiManager::buy_with_coins(const Family& family) {
+void ChallengeUiManager::buy_with_coins(BuyButton& button) {
     Vibrate();
-    ChallengeModeController* board = ChallengeModeController::Instance.get();
-    ChallengeModeManager* manager = ChallengeModeManager::Instance.get();
-    if (!board || !manager || !board->HasEmptyCarde()) return;
-    play("deploy");
-    if (!manager->IsEnoughCoinToUpgrade(family.type)) return;
-    const int price = manager->PriceOf(family.type);
-    family.place(*board);
-    manager->SetCurCoin(manager->CurCoin - price);
-    set_text(curCoinTxt, std::to_string(manager->CurCoin));
-    manager->UpdateCoinNeedToUpgradeFor(family.type);
-    set_text(this->*family.price_caption, fmt::format("{0}{1}", kCoinSprite, manager->PriceOf(family.type)));
+    if (!ChallengeModeManager::Instance || !button.board_has_room()) return;
+    if (!button.buy()) return;
+    set_text(curCoinTxt, std::to_string(wallet_.coins()));
     ShowRewardMonsterOrNormalMonsterBtn();
     ShowRewardWarriorOrNormalWarriorBtn();
 }
 
-void ChallengeUiManager::buy_with_ads(const Family& family) {
+void ChallengeUiManager::buy_with_ads(BuyButton& button) {
     Vibrate();
-    ChallengeModeController* board = ChallengeModeController::Instance.get();
-    if (!board || !board->HasEmptyCarde()) return;
+    if (!button.board_has_room()) return;
+    // The reward may come after this HUD is gone: the callback holds a handle, not the button.
     const engine::Handle<ChallengeUiManager> self = this;
-    const Family* f = &family;
+    const CharacterType family = button.family();
     if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowReward({}, [self, f] {
-            if (self) self->start_routine(self->ClaimRewardRoutine(*f));
+        ads->ShowReward({}, [self, family] {
+            if (self) self->start_routine(self->ClaimRewardRoutine(family));
         });
 }
 
-engine::Routine ChallengeUiManager::ClaimRewardRoutine(const Family& family) {
+engine::Routine ChallengeUiManager::ClaimRewardRoutine(CharacterType family) {
     co_await engine::next_frame();
-    co_await AddCreaturesRoutine(family, family.reward_count);
-}
-
-engine::Routine ChallengeUiManager::AddCreaturesRoutine(const Family& family, int amount) {
-    for (int turn = 0; turn < amount; ++turn) {
-        ChallengeModeController* board = ChallengeModeController::Instance.get();
-        if (!board || !board->HasEmptyCarde()) continue;  // a full board drops the creature, without waiting
-        play("deploy");
-        family.place(*board);
-        co_await engine::wait_seconds(kPlacingGap);
-    }
+    const int amount = with_family(family, [](auto traits) { return decltype(traits)::reward_count; });
+    co_await buy_button(family).place_free(amount, {});
 }
 
 // ---------------------------------------------------------------- the fight and its end
@@ -211,13 +158,11 @@ void ChallengeUiManager::OnClickFightBtn() {
 
 void ChallengeUiManager::ShowWin() {
     ChallengeModeManager::CompleteChallengeAt(current_level_number());
-    PrefManager::SetInt(Utility::WIN_BATTLE, PrefManager::GetInt(Utility::WIN_BATTLE, 0) + 1);
     const ChallengeModeManager* manager = ChallengeModeManager::Instance.get();
     if (GameManager* profile = GameManager::instance.get(); profile && manager)
         profile->setcoin(profile->getcoin() + manager->RewardCoin);
     ChallengeModeManager::HasPrize = true;
-    if (confetti) confetti->play();
-    play("win");
+    results_.celebrate();
     start_routine(show_panel_after(winPanelObj, kResultPanelDelay));
 }
 
@@ -228,9 +173,7 @@ void ChallengeUiManager::ShowLose() {
 
 engine::Routine ChallengeUiManager::show_panel_after(engine::Handle<engine::GameObject> panel, double seconds) {
     co_await engine::wait_seconds(seconds);
-    set_shown(panel, true);
-    set_shown(ingameObj, false);
-    raise_dialog_state(false);
+    results_.reveal(panel);
 }
 
 // ---------------------------------------------------------------- leaving
@@ -253,14 +196,4 @@ void ChallengeUiManager::OnClickRetryBtn() {
     LoadSceneRoutine(Utility::ChallengeSceneName);
 }
 
-void ChallengeUiManager::LoadSceneRoutine(const std::string& sceneName) { start_routine(load_scene(sceneName)); }
-
-engine::Routine ChallengeUiManager::load_scene(std::string sceneName) {
-    set_shown(loadingPanel, true);
-    raise_dialog_state(true);
-    const auto load = engine::Engine::current().load_scene_async(sceneName);
-    while (!load->is_done) co_await engine::next_frame();
-    // Normally this scene, the HUD with it, is gone by now and the routine never gets here.
-    set_shown(loadingPanel, false);
-    raise_dialog_state(false);
-}
+void ChallengeUiManager::LoadSceneRoutine(const std::string& sceneName) { start_routine(loading_.load(sceneName)); }

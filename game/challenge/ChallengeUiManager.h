@@ -11,8 +11,13 @@
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleEffect.h"
 #include "game/board/CreatureTypes.h"
+#include "game/challenge/ChallengeBoardPlacer.h"
+#include "game/challenge/ChallengeCoinWallet.h"
 #include "game/core/ModeHud.h"
+#include "game/hud/BuyButton.h"
 #include "game/hud/CoinGeneration.h"
+#include "game/hud/LoadingCover.h"
+#include "game/hud/ResultScreens.h"
 
 // The challenge scene's head-up display: the challenge coins, buying level-1 creatures
 // with them (or two for a rewarded advertisement), the fight, the end of the battle and
@@ -73,16 +78,20 @@ public:
     static glm::vec2 canvas_point(const engine::GameObject& object);
 
 private:
-    struct Family;
-    static const Family& monsters();
-    static const Family& warriors();
-    void buy_with_coins(const Family& family);
-    void buy_with_ads(const Family& family);
-    void show_face(const Family& family);
-    engine::Routine ClaimRewardRoutine(const Family& family);
-    engine::Routine AddCreaturesRoutine(const Family& family, int amount);
+    void buy_with_coins(BuyButton& button);
+    void buy_with_ads(BuyButton& button);
+    void show_face(BuyButton& button);
+    BuyButton& buy_button(CharacterType family);
+    engine::Routine ClaimRewardRoutine(CharacterType family);
     engine::Routine show_panel_after(engine::Handle<engine::GameObject> panel, double seconds);
-    engine::Routine load_scene(std::string sceneName);
+
+    // The main HUD's pieces over the run's own coins and board.
+    ChallengeCoinWallet wallet_;
+    ChallengeBoardPlacer board_;
+    BuyButton monster_button_{CharacterType::Monster, wallet_, board_, addMonsterBtnObj, addMonsterAdsBtnObj, coinMonsterTxt};
+    BuyButton warrior_button_{CharacterType::Warrior, wallet_, board_, addWarriorBtnObj, addWarriorAdsBtnObj, coinWarriorTxt};
+    ResultScreens results_{ingameObj, confetti, OnChangeShowDialogState};
+    LoadingCover loading_{loadingPanel, OnChangeShowDialogState};
 
     bool isStartedFight_ = false;
     bool leaving_ = false;

@@ -5,9 +5,12 @@
 
 #include "engine/core/Engine.h"
 #include "game/board/BoardLayout.h"
+#include "game/battle/Enemies.h"
+#include "game/battle/Players.h"
 #include "game/challenge/ChallengeModeController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/InstanceSlot.h"
+#include "game/core/ModeHud.h"
 #include "game/core/PrefManager.h"
 #include "game/core/Toast.h"
 
@@ -173,5 +176,18 @@ bool GameManager::CanRunGame() {
 }
 
 void GameManager::SetRunGameStatus(bool status) {
-    if (RunGate* gate = run_gate()) gate->SetGameRunning(status);
+    RunGate* gate = run_gate();
+    if (!gate) return;
+    const bool reopened = status && !gate->IsGameRunning();
+    gate->SetGameRunning(status);
+    // A side may have lost its last creature while the gate was closed (an arrow already on its way, a panel
+    // over the battle); its defeat check found the gate closed, and nothing would ask again.
+    if (reopened) check_battle_end();
+}
+
+void GameManager::check_battle_end() {
+    const ModeHud* hud = ModeHud::get();
+    if (!hud || !hud->isStartedFight()) return;
+    if (Enemies* enemies = Enemies::Instance.get()) enemies->check_if_all_enemies_died();
+    if (Players* players = Players::Instance.get()) players->check_if_all_players_died();
 }

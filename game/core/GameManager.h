@@ -80,6 +80,7 @@ private:
     static RunGate* run_gate();
     void OnBackPressed();
     void WarnWhileUnsaved();
+    void check_battle_end();
     engine::Handle<Toast> unsavedWarningOn;  // the toast showing that progress cannot be saved
     static inline engine::Handle<engine::Behaviour> mainRunGate;
     static inline engine::Handle<engine::Behaviour> challengeRunGate;

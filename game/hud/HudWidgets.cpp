@@ -55,8 +55,8 @@ Modal modal(engine::GameObject& parent, std::string name, glm::vec2 card_size) {
     return {panel, card};
 }
 
-BuyButton buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
-                     std::function<void()> buy_with_coins, std::function<void()> buy_with_ads) {
+BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
+                          std::function<void()> buy_with_coins, std::function<void()> buy_with_ads) {
     const glm::vec4 color = warriors ? glm::vec4(0.24f, 0.52f, 0.92f, 1.0f) : kOrange;
     const char* family = warriors ? "WARRIOR" : "MONSTER";
     const glm::vec2 size{300, 210};

@@ -84,14 +84,14 @@ engine::GameObject& badge(engine::GameObject& parent, float size);
 
 // One family's buy button: the coin face with its price, and the advertisement face
 // (greyed while no advertisement is ready); the coin face shows.
-struct BuyButton {
+struct BuyButtonFaces {
     engine::GameObject& coin_face;
     engine::GameObject& ads_face;
     engine::Text& price;
     engine::Text& reward;
 };
-BuyButton buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
-                     std::function<void()> buy_with_coins, std::function<void()> buy_with_ads);
+BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
+                          std::function<void()> buy_with_coins, std::function<void()> buy_with_ads);
 
 // The cover shown while the next scene loads; hidden until then. Built last, it lies over every other panel.
 engine::GameObject& loading_cover(engine::GameObject& canvas);

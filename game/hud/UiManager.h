@@ -14,15 +14,29 @@
 #include "engine/ui/Text.h"
 #include "engine/world/ParticleEffect.h"
 #include "game/core/ModeHud.h"
+#include "game/hud/BuyButton.h"
 #include "game/hud/CoinGeneration.h"
 #include "game/hud/FlyingCurrency.h"
+#include "game/hud/LevelAnalytics.h"
+#include "game/hud/LevelLedger.h"
+#include "game/hud/LoadingCover.h"
+#include "game/hud/MainBoardPlacer.h"
+#include "game/hud/MainCoinWallet.h"
 #include "game/hud/PanelGate.h"
+#include "game/hud/ResultScreens.h"
 
 // The main scene's head-up display and level controller: starts the level, buys
 // creatures, starts the fight, keeps the level's ledger, shows the result screens and
-// leaves the level. One per load of the main scene.
+// leaves the level. One per load of the main scene. It is the hub of its pieces: the
+// two buy buttons (over the main coins and the main board), the level's ledger and its
+// analytics, the result screens and the loading cover; the operations keep the
+// design's names and hand the work on.
 class UiManager : public engine::Behaviour, public ModeHud {
+    // First of all: totalCoinInLevelWithoutReward below refers into it.
+    LevelLedger ledger_;
+
 public:
+    static inline const std::string EmptyBoardMessage = "Put a creature on the board to fight";
     static inline engine::Handle<UiManager> instance;
     // Raised with true when a full-screen panel opens, false when it closes.
     static inline engine::Signal<bool> OnChangeShowDialogState;
@@ -68,7 +82,8 @@ public:
     // Gems a reveal panel offers for each creature level index.
     std::vector<int> listGemClaimNewMerge;
 
-    int totalCoinInLevelWithoutReward = 0;
+    // Coins earned from battle hits only; the battle adds to it.
+    int& totalCoinInLevelWithoutReward = ledger_.totalCoinInLevelWithoutReward;
 
     void Awake() override;
     void Start() override;
@@ -79,10 +94,10 @@ public:
     // ModeHud.
     bool isStartedFight() const override { return isStartedFight_; }
     void _vibrate() override;
-    // The first move and the first merge end no tutorial step on this HUD.
+    // The tutorials' steps: nothing changes on this HUD.
     void DoneMoveTutorial() override {}
     void DoneMergeTutorial() override {}
-    void count_merge_action() override { ++mergeActionCount; }
+    void count_merge_action() override { ++ledger_.mergeActionCount; }
     // A new creature level: the board stops, and half a second later its reveal panel opens.
     void show_panel_new_character_monster() override;
     void show_panel_new_character_warrior() override;
@@ -90,7 +105,7 @@ public:
     void increase_money(int nbr) override;
     void show_win() override;
     void show_lose() override;
-    // A hard level's offer closes at once to the lose screen.
+    // A hard level lost: no offer opens; the lose screen, which would follow it, comes at once.
     void show_dialog_offer(int /*level*/, bool /*isMonster*/) override { show_lose(); }
 
     // Level flow.
@@ -122,6 +137,11 @@ public:
     void btn_add_monster_ads();
     void ShowRewardWarriorOrNormalWarriorBtn();
     void ShowRewardMonsterOrNormalMonsterBtn();
+    engine::Routine ClaimRewardWarriorRoutine();
+    engine::Routine ClaimRewardMonsterRoutine();
+    // Places `amount` level-1 creatures of the family for free (a rewarded advertisement, a hot reward).
+    engine::Routine AddWarriorsRoutine(int amount);
+    engine::Routine AddMonstersRoutine(int amount);
     void ShowSummonBtn();
     void btn_open_shop_card();
     void btn_close_shop_card();
@@ -146,56 +166,45 @@ public:
     static void RaiseShowDialogState(bool isShowingDialog);
 
     bool IsStartedFight() const { return isStartedFight_; }
-    int FirstCoin() const { return firstCoin; }
-    int FirstGem() const { return firstGem; }
-    int CoinSpendInLevel() const { return coinSpendInLevel; }
-    int TotalCoinInLevel() const { return totalCoinInLevel; }
-    int TotalGemAdditionInLevel() const { return totalGemAdditionInLevel; }
-    int TotalGemSpendInLevel() const { return totalGemSpendInLevel; }
-    int CharactersBoughtCount() const { return charactersBoughtCount; }
-    int MergeActionCount() const { return mergeActionCount; }
-    void MergeActionCount(int value) { mergeActionCount = value; }
+    int FirstCoin() const { return ledger_.firstCoin; }
+    int FirstGem() const { return ledger_.firstGem; }
+    int CoinSpendInLevel() const { return ledger_.coinSpendInLevel; }
+    int TotalCoinInLevel() const { return ledger_.totalCoinInLevel; }
+    int TotalGemAdditionInLevel() const { return ledger_.totalGemAdditionInLevel; }
+    int TotalGemSpendInLevel() const { return ledger_.totalGemSpendInLevel; }
+    int CharactersBoughtCount() const { return ledger_.charactersBoughtCount; }
+    int MergeActionCount() const { return ledger_.mergeActionCount; }
+    void MergeActionCount(int value) { ledger_.mergeActionCount = value; }
 
 private:
-    struct Family;
-    static const Family& warriors();
-    static const Family& monsters();
-    void buy_with_coins(const Family& family);
-    void buy_with_ads(const Family& family);
-    void show_face(const Family& family);
-    // Shows the advertisement face of a family that the balance no longer affords.
-    void switch_to_ads_when_short(const Family& family, int coins);
-    engine::Routine ClaimRewardRoutine(const Family& family);
-    engine::Routine AddCreaturesRoutine(const Family& family, int amount);
+    void buy_with_coins(BuyButton& button);
+    void buy_with_ads(BuyButton& button);
+    void show_face(BuyButton& button);
+    engine::Routine ClaimRewardRoutine(CharacterType family);
     engine::Routine show_win_panel();
     engine::Routine show_lose_panel();
     engine::Routine show_summon_routine();
     engine::Routine ShowNewMonster();
     engine::Routine ShowNewWarrior();
-    // Waits, then shows the panel with its pulse and sound; the board has stopped already.
-    engine::Routine reveal(engine::Handle<engine::GameObject> panel);
+    // Shows a reveal panel with its pulse and sound; the board has stopped already.
+    void reveal(const engine::Handle<engine::GameObject>& panel);
     engine::Routine unavailable_ads_routine();
     void show_card_tab(bool monsters);
-    engine::Routine load_scene(int index, std::string sceneName);
-    void log_load_time();
-    void log_screen_view();
     // Stores the amount, flies it to its counter, and adds it to the level's ledger as it lands.
-    void fly_in(FlyingCurrency& currency, int UiManager::*ledger, const engine::RectTransform& pos, int amount,
+    void fly_in(FlyingCurrency& currency, int LevelLedger::*ledger, const engine::RectTransform& pos, int amount,
                 std::function<void()> landed);
-    static std::string level_name(int number);
-    static int level_number();
 
-    bool isStartedFight_ = false;
-    int firstCoin = 0;
-    int firstGem = 0;
-    int coinSpendInLevel = 0;
-    int totalCoinInLevel = 0;
-    int totalGemAdditionInLevel = 0;
-    int totalGemSpendInLevel = 0;
-    int charactersBoughtCount = 0;
-    int mergeActionCount = 0;
-    bool leaving_ = false;
+    LevelAnalytics analytics_{ledger_};
+    MainCoinWallet wallet_;
+    MainBoardPlacer board_;
+    BuyButton warrior_button_{CharacterType::Warrior, wallet_, board_, btn_warrior_, btn_warrior_ads, txt_coin_warrior};
+    BuyButton monster_button_{CharacterType::Monster, wallet_, board_, btn_monster_, btn_monster_ads, txt_coin_monster};
+    ResultScreens results_{ingame, confetti, OnChangeShowDialogState};
+    LoadingCover loading_{loadingPanel, OnChangeShowDialogState};
     PanelGate panels_{OnChangeShowDialogState};
     FlyingCurrency coins_;
     FlyingCurrency gems_;
+
+    bool isStartedFight_ = false;
+    bool leaving_ = false;
 };

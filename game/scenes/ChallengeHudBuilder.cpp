@@ -144,16 +144,16 @@ void build_challenge_hud(engine::Scene& scene) {
 
     engine::GameObject& controls = ui_build::fill(ingame, "gameControlObj");
     hud.gameControlObj = &controls;
-    const BuyButton warriors = buy_button(controls, true, {0.0f, 1.0f}, {180, -150},
-                                          call(hud, &ChallengeUiManager::OnClickAddWarriorBtn),
-                                          call(hud, &ChallengeUiManager::OnClickAddWarriorAdsBtn));
+    const BuyButtonFaces warriors = buy_button(controls, true, {0.0f, 1.0f}, {180, -150},
+                                               call(hud, &ChallengeUiManager::OnClickAddWarriorBtn),
+                                               call(hud, &ChallengeUiManager::OnClickAddWarriorAdsBtn));
     hud.addWarriorBtnObj = &warriors.coin_face;
     hud.addWarriorAdsBtnObj = &warriors.ads_face;
     hud.coinWarriorTxt = &warriors.price;
     hud.rewardWarriorsCountTxt = &warriors.reward;
-    const BuyButton monsters = buy_button(controls, false, {1.0f, 1.0f}, {-180, -150},
-                                          call(hud, &ChallengeUiManager::OnClickAddMonsterBtn),
-                                          call(hud, &ChallengeUiManager::OnClickAddMonsterAdsBtn));
+    const BuyButtonFaces monsters = buy_button(controls, false, {1.0f, 1.0f}, {-180, -150},
+                                               call(hud, &ChallengeUiManager::OnClickAddMonsterBtn),
+                                               call(hud, &ChallengeUiManager::OnClickAddMonsterAdsBtn));
     hud.addMonsterBtnObj = &monsters.coin_face;
     hud.addMonsterAdsBtnObj = &monsters.ads_face;
     hud.coinMonsterTxt = &monsters.price;

@@ -10,14 +10,16 @@ using namespace hud_widgets;
 void build_game_control(engine::GameObject& ingame, UiManager& hud) {
     engine::GameObject& controls = ui_build::fill(ingame, "game_control");
     hud.game_control = &controls;
-    const BuyButton warriors = buy_button(controls, true, {0.0f, 1.0f}, {180, -150}, call(hud, &UiManager::btn_add_warrior),
-                                          call(hud, &UiManager::btn_add_warrior_ads));
+    const BuyButtonFaces warriors = buy_button(controls, true, {0.0f, 1.0f}, {180, -150},
+                                               call(hud, &UiManager::btn_add_warrior),
+                                               call(hud, &UiManager::btn_add_warrior_ads));
     hud.btn_warrior_ = &warriors.coin_face;
     hud.btn_warrior_ads = &warriors.ads_face;
     hud.txt_coin_warrior = &warriors.price;
     hud.rewardWarriorsCountTxt = &warriors.reward;
-    const BuyButton monsters = buy_button(controls, false, {1.0f, 1.0f}, {-180, -150}, call(hud, &UiManager::btn_add_monster),
-                                          call(hud, &UiManager::btn_add_monster_ads));
+    const BuyButtonFaces monsters = buy_button(controls, false, {1.0f, 1.0f}, {-180, -150},
+                                               call(hud, &UiManager::btn_add_monster),
+                                               call(hud, &UiManager::btn_add_monster_ads));
     hud.btn_monster_ = &monsters.coin_face;
     hud.btn_monster_ads = &monsters.ads_face;
     hud.txt_coin_monster = &monsters.price;

@@ -123,7 +123,8 @@ TEST_P(HardLevelLosses, EveryThirdLossOnAHardLevelBringsTheOffer) {
     config.qor_dialog_offer.publish(c.dialog_offer);
     profile().SetLevel(c.level_number - 1);
     for (std::size_t loss = 0; loss < c.results.size(); ++loss) {
-        board().game_run = true;  // a new attempt
+        board().game_run = true;  // a new attempt: a fresh scene's gate and sides
+        players().battle_ended = enemies().battle_ended = false;
         players().check_if_all_players_died();
         EXPECT_FALSE(profile().CanRunGame());
     }
@@ -147,12 +148,17 @@ TEST_F(BattleSides, InAChallengeTheEndGoesToTheModesHudAndNeverBringsTheOffer) {
     GameManager::RegisterRunGate(Utility::GameMode::Challenge, &gate);
     Utility::CurGameMode = Utility::GameMode::Challenge;
     profile().SetLevel(13);  // level 14 is a hard level in main mode
-    for (int loss = 0; loss < 3; ++loss) {
+    // Each attempt is a fresh scene: its gate open, its sides not yet ended.
+    const auto new_attempt = [&] {
         gate.running = true;
+        players().battle_ended = enemies().battle_ended = false;
+    };
+    for (int loss = 0; loss < 3; ++loss) {
+        new_attempt();
         players().check_if_all_players_died();
         EXPECT_FALSE(gate.running);
     }
-    gate.running = true;
+    new_attempt();
     enemies().check_if_all_enemies_died();
     EXPECT_EQ(hud->results, (std::vector<std::string>{"lose", "lose", "lose", "win"}));
     EXPECT_EQ(Utility::FailTimesCount, 0);

@@ -127,7 +127,11 @@ TEST_P(HudBuyingWithAds, TwoCreaturesArriveOnlyWhenTheAdIsWatchedToItsEnd) {
     game.tap("btn_warrior_ads");
     EXPECT_TRUE(game.house_ad_showing());
     ASSERT_TRUE(game.run_until([&] { return !game.house_ad_showing(); }, 10.0));
-    game.seconds(1.0);  // the reward reaches the frame thread, the creatures arrive 0.15 s apart
+    // The reward reaches the frame thread, the creatures arrive 0.15 s apart, each saved in the frame it arrives.
+    for (int frame = 0; frame < 60; ++frame) {
+        game.step();
+        ASSERT_EQ(game.stored('w'), game.creatures('w')) << "a granted creature waits unsaved, frame " << frame;
+    }
 
     EXPECT_EQ(game.creatures('w') - before, c.placed);
     EXPECT_EQ(game.stored('w') - before, c.placed);
@@ -149,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HudBuying, SummonButtonShowsOnceTwoLevelsOfAFamilyAreUnlockedAndPopsOutOfSightDuringAFight) {
     HudGame game;
-    game.play(0, 2);
+    game.play(0, 2, {{12, 'm', 1}});  // the fight button takes no press with an empty board
     EXPECT_FALSE(game.shown(game.hud().summonBtn));
     PrefManager::SetInt("count_warrior", 2);
     game.start(1);

@@ -98,6 +98,8 @@ TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneAndClaimsTheMultipliedRewardThr
     const auto huds = replies_with(replies, "ledger");
     ASSERT_EQ(huds.size(), 3u);
     const int hits = huds[0]["ledger"]["totalCoinInLevelWithoutReward"];
+    EXPECT_FALSE(huds[0]["treasure"]["shown"]);  // not before the tutorial is done
+    EXPECT_FALSE(huds[0]["panels"]["setting_panel"]);
     const auto& claimed = huds[1]["spin"]["win"];  // after the ad, before the reload
     EXPECT_FALSE(claimed["active"]);
     const int multi = claimed["multi"];
