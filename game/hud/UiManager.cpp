@@ -356,8 +356,14 @@ void UiManager::buy_with_coins(BuyButton& button) {
 
 void UiManager::show_face(BuyButton& button) {
     GameManager* profile = GameManager::instance.get();
-    if (!profile || !profile->HasDoneTutorial()) return;  // the tutorial owns the buttons until it is done
+    if (!profile) return;
     set_active_hot_reward(button.family(), false);
+    // Until the tutorial is done it owns the coin faces; a player short of coins still
+    // gets the advertisement face, so that there is always a way to a creature.
+    if (!profile->HasDoneTutorial()) {
+        button.switch_to_ads_when_short();
+        return;
+    }
     button.show_face();
 }
 

@@ -79,6 +79,15 @@ TEST(HudBuying, FacesAreLeftToTheTutorialUntilItIsDoneButACoinPurchaseStillSwitc
     EXPECT_EQ(game.events("qor_spend_virtual_currency").size(), 1u);
 }
 
+TEST(HudBuying, APlayerWhoSpentTheFirstCoinsAndReloadsDuringTheTutorialStillHasTheAdvertisementFaces) {
+    HudGame game;
+    game.play(1);  // level 1, the tutorial not done, too few coins for either family
+    ASSERT_FALSE(game.profile().HasDoneTutorial());
+    EXPECT_TRUE(game.shown(game.hud().btn_warrior_ads));
+    EXPECT_TRUE(game.shown(game.hud().btn_monster_ads));
+    EXPECT_FALSE(game.shown(game.hud().btn_warrior_));
+}
+
 TEST(HudBuying, FullBoardRefusesEveryPurchaseWithoutTakingCoinsOrShowingAnAd) {
     HudGame game;
     game.play(1000, 2, HudGame::full_board());
