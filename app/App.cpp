@@ -22,6 +22,7 @@
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "game/ads/AdsManager.h"
 #include "game/art/CreatureGallery.h"
 #include "game/art/GameArt.h"
 #include "game/art/GameSounds.h"
@@ -142,6 +143,7 @@ int run_app(const AppOptions& options) {
     if (platform) platform->attach_renderer(engine, std::make_unique<GameArt>());
     if (!options.headless) attach_sound_and_rumble(engine);
     if (options.remote_config) RemoteConfigController::SourceFile = *options.remote_config;
+    AdsManager::ProductionAds = options.ads_production;
     register_game_scenes(engine);
 
     // Headless frames are fixed steps; window frames are the real loop, input and pacing included.

@@ -17,6 +17,7 @@ struct AppOptions {
     int window_width = 540;
     int window_height = 960;
     bool fullscreen = false;
+    bool ads_production = false;  // ads out of test mode: the remote configuration picks the network
 };
 
 // Opens the profile, builds the engine and the game, and runs until the game quits.

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/ads/AdmobController.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/ApplovinController.h"
 #include "game/ads/HouseAdScreen.h"
 #include "game/core/PrefManager.h"
 #include "game/telemetry/RemoteConfigController.h"
@@ -13,10 +14,10 @@
 namespace {
 
 const char* kAdsSetUsage =
-    "ads set fill SHARE (0..1) | latency SECONDS | error none | error CODE [MESSAGE] | watch end|early|manual | "
-    "adapters ready|none";
+    "ads set [b] fill SHARE (0..1) | latency SECONDS | error none | error CODE [MESSAGE] | watch end|early|manual | "
+    "adapters ready|none (network B: whether it starts) | ads set b unit ID | ads set b key KEY";
 
-nlohmann::json settings_json(const services::AdNetworkASettings& s) {
+nlohmann::json settings_json(const services::AdNetworkSettings& s) {
     nlohmann::json error = nullptr;
     if (s.load_error) error = {{"code", s.load_error->code}, {"message", s.load_error->message}};
     return {{"fill", s.fill},
@@ -32,6 +33,18 @@ AdmobController& adapter() {
     return *admob;
 }
 
+ApplovinController& network_b() {
+    ApplovinController* applovin = ApplovinController::Instance();
+    if (!applovin) throw ConsoleError("no ad network B adapter: the game's scenes create it");
+    return *applovin;
+}
+
+AdsManager& facade() {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) throw ConsoleError("no ads facade: the game's scenes create it");
+    return *ads;
+}
+
 RemoteConfigController& remote_config() {
     RemoteConfigController* config = RemoteConfigController::Instance.get();
     if (!config) throw ConsoleError("no remote configuration: the game's scenes create it");
@@ -44,29 +57,63 @@ struct ConsoleShows {
     int rewarded = 0;
 };
 
+nlohmann::json network_b_state(const ApplovinController& applovin, const AdsManager* ads) {
+    const double retry_in = applovin.PendingRetrySeconds();
+    return {{"sdk_started", applovin.sdk->initialize_count()},
+            {"sdk_key", ads ? ads->sdkKeyMax : std::string()},
+            {"reward_unit", ads ? ads->rewardIdMax : std::string()},
+            {"ready", applovin.IsLoadReward()},
+            {"requesting", applovin.requestReward},
+            {"retry_attempt", applovin.retryAttemptReward},
+            {"retry_after", retry_in > 0.0 ? nlohmann::json(retry_in) : nlohmann::json(nullptr)},
+            {"loads", applovin.sdk->load_count()},
+            {"shown", applovin.sdk->shown_count()},
+            {"settings", settings_json(applovin.sdk->settings())}};
+}
+
 nlohmann::json ads_state(const ConsoleShows& shows) {
     AdmobController& admob = adapter();
     AdsManager* ads = AdsManager::Instance();
     const RemoteConfigController* config = RemoteConfigController::Instance.get();
     const HouseAdScreen* screen = HouseAdScreen::instance.get();
-    return {{"network", config ? config->qorMediation.get() : std::string("admob")},
-            {"sdk_started", admob.sdk->initialize_count()},
-            {"initialized", AdsManager::isInitSdk},
-            {"online", AdsManager::isHaveInternet},
-            {"ready", ads && ads->CanShowReward()},
-            {"showing", screen && screen->IsShowing()},
-            {"shown", admob.sdk->shown_count()},
-            {"count_reward_show", PrefManager::GetInt(AdmobController::KEY_COUNT_REWARD_SHOW, 0)},
-            {"native_loaded", AdsManager::isNativeLoaded},
-            {"reward_unit", admob.rewardId},
-            {"console_shows", {{"opened", shows.opened}, {"rewarded", shows.rewarded}}},
-            {"settings", settings_json(admob.sdk->settings())}};
+    const std::string network = config ? config->qorMediation.get() : std::string("admob");
+    nlohmann::json reply = {{"network", network},
+                            {"serving", network == "applovin" ? "B" : "A"},
+                            {"test_mode", ads && ads->useKeyTest},
+                            {"sdk_started", admob.sdk->initialize_count()},
+                            {"initialized", AdsManager::isInitSdk},
+                            {"online", AdsManager::isHaveInternet},
+                            {"ready", ads && ads->CanShowReward()},
+                            {"showing", screen && screen->IsShowing()},
+                            {"shown", admob.sdk->shown_count()},
+                            {"count_reward_show", PrefManager::GetInt(AdmobController::KEY_COUNT_REWARD_SHOW, 0)},
+                            {"native_loaded", AdsManager::isNativeLoaded},
+                            {"reward_unit", admob.rewardId},
+                            {"console_shows", {{"opened", shows.opened}, {"rewarded", shows.rewarded}}},
+                            {"settings", settings_json(admob.sdk->settings())}};
+    if (const ApplovinController* applovin = ApplovinController::Instance()) reply["b"] = network_b_state(*applovin, ads);
+    return reply;
 }
 
-nlohmann::json set_ads(const Console::Args& args) {
+// Network B's ad unit and SDK key are the facade's settings.
+nlohmann::json set_network_b_ids(const Console::Args& args) {
+    AdsManager& ads = facade();
+    if (args[0] == "unit") ads.rewardIdMax = args[1];
+    else ads.sdkKeyMax = args[1];
+    return {{"sdk_key", ads.sdkKeyMax}, {"reward_unit", ads.rewardIdMax}};
+}
+
+nlohmann::json set_ads(Console::Args args) {
+    const bool b = !args.empty() && args[0] == "b";
+    if (b) args.erase(args.begin());
     if (args.size() < 2) throw ConsoleError(std::string("usage: ") + kAdsSetUsage);
-    services::AdNetworkA& sdk = *adapter().sdk;
-    services::AdNetworkASettings s = sdk.settings();
+    if (b && args.size() == 2 && (args[0] == "unit" || args[0] == "key")) return set_network_b_ids(args);
+    const auto read = [b] { return b ? network_b().sdk->settings() : adapter().sdk->settings(); };
+    const auto write = [b](const services::AdNetworkSettings& s) {
+        if (b) network_b().sdk->set_settings(s);
+        else adapter().sdk->set_settings(s);
+    };
+    services::AdNetworkSettings s = read();
     const std::string& what = args[0];
     if (what == "fill" && args.size() == 2) {
         s.fill = parse_double_arg(args[1], "SHARE");
@@ -90,8 +137,8 @@ nlohmann::json set_ads(const Console::Args& args) {
     } else {
         throw ConsoleError(std::string("usage: ") + kAdsSetUsage);
     }
-    sdk.set_settings(s);
-    return {{"settings", settings_json(s)}};
+    write(s);
+    return {{"network", b ? "B" : "A"}, {"settings", settings_json(s)}};
 }
 
 nlohmann::json remote_state(RemoteConfigController& config) {
@@ -126,9 +173,7 @@ void add_ads_commands(Console& console) {
         if (args[0] == "set") return set_ads(Console::Args(args.begin() + 1, args.end()));
         if (args[0] == "show" && args.size() == 1) {
             // A rewarded show as a game button asks for it, its callbacks counted.
-            AdsManager* ads = AdsManager::Instance();
-            if (!ads) throw ConsoleError("no ads facade: the game's scenes create it");
-            ads->ShowReward([shows] { ++shows->opened; }, [shows] { ++shows->rewarded; });
+            facade().ShowReward([shows] { ++shows->opened; }, [shows] { ++shows->rewarded; });
             const HouseAdScreen* screen = HouseAdScreen::instance.get();
             return nlohmann::json{{"showing", screen && screen->IsShowing()}};
         }

@@ -26,4 +26,9 @@ public:
     static inline const std::string AD_NOT_AVAILABLE = "Ad is not available at the moment";
     // The toast for a show attempt that found no ad.
     static void ShowAdNotAvailable();
+
+protected:
+    // The wait before loading again after `failures` failed loads in a row: 2, 4, 8, 16,
+    // 32 seconds, then 64 for every later failure.
+    static double RetryDelay(int failures);
 };

@@ -2,44 +2,23 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-#include <cmath>
-
+#include "game/ads/AdAnalytics.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/FrameThreadHandOff.h"
 #include "game/ads/HouseAdScreen.h"
 #include "game/core/PrefManager.h"
 #include "game/telemetry/RemoteConfigController.h"
 #include "services/analytics/AnalyticsService.h"
 
+using ad_analytics::kNative;
+using ad_analytics::kReward;
 using services::AnalyticsParameter;
 
 namespace {
 
-const std::string kReward = "Reward";
-const std::string kNative = "Native";
-
-void log_request(const std::string& unit, const std::string& type) {
-    services::analytics().log_event("qor_ads_request", {AnalyticsParameter::text("ads_unit_id", unit),
-                                                        AnalyticsParameter::text("ads_type", type)});
-}
-
-void log_load(const std::string& unit, const std::string& type, const char* status) {
-    services::analytics().log_event("qor_load_ads", {AnalyticsParameter::text("ads_unit_id", unit),
-                                                     AnalyticsParameter::text("ads_type", type),
-                                                     AnalyticsParameter::text("ads_status", status)});
-}
-
 void log_load_error(const std::string& unit, const std::string& type, const services::AdError& error) {
-    log_load(unit, type, "error");
-    services::analytics().log_event("qor_ads_error_message", {AnalyticsParameter::text("ads_unit_id", unit),
-                                                              AnalyticsParameter::text("ads_type", type),
-                                                              AnalyticsParameter::text("ads_error_message", error.message),
-                                                              AnalyticsParameter::integer("ads_error_code", error.code)});
-}
-
-void log_impression(const std::string& unit, const std::string& type) {
-    services::analytics().log_event("qor_ads_impression", {AnalyticsParameter::text("ads_unit_id", unit),
-                                                           AnalyticsParameter::text("ads_type", type)});
+    ad_analytics::log_load(unit, type, "error");
+    ad_analytics::log_error("qor_ads_error_message", unit, type, error.message, error.code);
 }
 
 void log_paid(const services::AdValue& value, const std::string& unit, const std::string& network) {
@@ -56,10 +35,7 @@ void log_paid(const services::AdValue& value, const std::string& unit, const std
 void AdmobController::Awake() {
     if (!AwakeAsLongLived()) return;
     AdsManager::RegisterAdapter(Network::A, *this);
-    sdk->set_presenter([](const services::FullScreenAd& ad, services::FullScreenSession session) {
-        HouseAdScreen* screen = HouseAdScreen::instance.get();
-        return screen && screen->Present(ad, std::move(session));
-    });
+    sdk->set_presenter(HouseAdScreen::Presenter());
 }
 
 void AdmobController::Start() { start_routine(pump_sdk()); }
@@ -77,7 +53,7 @@ void AdmobController::InitSdkAds() {
         return;
     }
     sdk->set_pause_on_background(true);
-    sdk->initialize(engine::Engine::current().dispatcher(), on_frame_thread(&AdmobController::HandleInitCompleted));
+    sdk->initialize(engine::Engine::current().dispatcher(), frame_thread_hand_off::step(*this, &AdmobController::HandleInitCompleted));
 }
 
 void AdmobController::HandleInitCompleted(std::vector<services::AdapterStatus> adapters) {
@@ -109,8 +85,8 @@ void AdmobController::LoadReward() {
     if (!ads) return;
     rewardId = ads->RewardAdUnitAdmob();
     if (reward) reward->destroy();  // the field keeps the released ad until a load succeeds
-    sdk->load_rewarded(rewardId, on_frame_thread(&AdmobController::HandleRewardedLoaded));
-    log_request(rewardId, kReward);
+    sdk->load_rewarded(rewardId, frame_thread_hand_off::step(*this, &AdmobController::HandleRewardedLoaded));
+    ad_analytics::log_request(rewardId, kReward);
 }
 
 void AdmobController::HandleRewardedLoaded(std::shared_ptr<services::RewardedAd> ad,
@@ -123,22 +99,22 @@ void AdmobController::HandleRewardedLoaded(std::shared_ptr<services::RewardedAd>
         return;
     }
     reward = ad;
-    const auto request_again = on_frame_thread(&AdmobController::RequestRewardAd);
-    const auto paid = on_frame_thread(&AdmobController::HandleRewardedPaid);
+    const auto request_again = frame_thread_hand_off::step(*this, &AdmobController::RequestRewardAd);
+    const auto paid = frame_thread_hand_off::step(*this, &AdmobController::HandleRewardedPaid);
     ad->set_events({
-        on_frame_thread(&AdmobController::HandleRewardedOpened),
+        frame_thread_hand_off::step(*this, &AdmobController::HandleRewardedOpened),
         [request_again](const services::AdError&) { request_again(); },
         request_again,
         [paid, network = ad->mediation_adapter_class_name()](const services::AdValue& value) { paid(value, network); },
     });
-    log_load(rewardId, kReward, "success");
+    ad_analytics::log_load(rewardId, kReward, "success");
 }
 
 void AdmobController::ShowRewardAd(std::function<void()> _showReward, std::function<void()> _earnReward) {
     showReward = std::move(_showReward);
     if (AdsManager::isInitSdk && AdsManager::isHaveInternet) {
         if (reward && reward->can_show()) {
-            reward->show(action_on_frame_thread(std::move(_earnReward)));
+            reward->show(frame_thread_hand_off::action(std::move(_earnReward)));
             AdsManager::pauseGame = true;
             return;
         }
@@ -150,7 +126,7 @@ void AdmobController::ShowRewardAd(std::function<void()> _showReward, std::funct
 void AdmobController::HandleRewardedOpened() {
     RequestRewardAd();  // the shown ad can no longer be shown: the next one loads at once
     if (showReward) showReward();
-    log_impression(rewardId, kReward);
+    ad_analytics::log_impression(rewardId, kReward);
     const int count = PrefManager::GetInt(KEY_COUNT_REWARD_SHOW, 0) + 1;
     PrefManager::SetInt(KEY_COUNT_REWARD_SHOW, count);
     const RemoteConfigController* config = RemoteConfigController::Instance.get();
@@ -169,24 +145,24 @@ void AdmobController::RequestNativeAd() {
     if (!ads) return;
     AdsManager::nativeAd.reset();
     nativeId = ads->NativeAdUnitAdmob();
-    sdk->create_native_loader(nativeId, {on_frame_thread(&AdmobController::HandleNativeLoaded),
-                                         on_frame_thread(&AdmobController::HandleNativeFailedToLoad),
-                                         on_frame_thread(&AdmobController::HandleNativeImpression)})
+    sdk->create_native_loader(nativeId, {frame_thread_hand_off::step(*this, &AdmobController::HandleNativeLoaded),
+                                         frame_thread_hand_off::step(*this, &AdmobController::HandleNativeFailedToLoad),
+                                         frame_thread_hand_off::step(*this, &AdmobController::HandleNativeImpression)})
         ->load();
     requestingNative = true;
-    log_request(nativeId, kNative);
+    ad_analytics::log_request(nativeId, kNative);
 }
 
 void AdmobController::HandleNativeLoaded(std::shared_ptr<services::NativeAd> ad) {
     spdlog::debug("Native ad loaded.");
     requestingNative = false;
     AdsManager::nativeAd = ad;
-    ad->set_paid_handler([paid = on_frame_thread(&AdmobController::HandleNativePaid),
+    ad->set_paid_handler([paid = frame_thread_hand_off::step(*this, &AdmobController::HandleNativePaid),
                           network = ad->mediation_adapter_class_name()](const services::AdValue& value) {
         paid(value, network);
     });
     AdsManager::isNativeLoaded = true;
-    log_load(nativeId, kNative, "success");
+    ad_analytics::log_load(nativeId, kNative, "success");
 }
 
 void AdmobController::HandleNativeFailedToLoad(services::AdError error) {
@@ -200,7 +176,7 @@ void AdmobController::HandleNativeFailedToLoad(services::AdError error) {
 
 void AdmobController::HandleNativeImpression() {
     RequestNativeAd();  // the displayed ad is no longer waiting: load the next
-    log_impression(nativeId, kNative);
+    ad_analytics::log_impression(nativeId, kNative);
 }
 
 void AdmobController::HandleNativePaid(services::AdValue value, std::string network) {
@@ -218,14 +194,7 @@ void AdmobController::CallActionInMainThread(std::function<void()> action) {
         action();
 }
 
-std::function<void()> AdmobController::action_on_frame_thread(std::function<void()> action) {
-    if (!action) return {};
-    return [frame = &engine::Engine::current().dispatcher(), action = std::move(action)] { frame->post(action); };
-}
-
 bool AdmobController::ShouldRetry(int failures) { return failures <= 1; }
-
-double AdmobController::RetryDelay(int failures) { return std::pow(2.0, std::min(6, failures)); }
 
 engine::Routine AdmobController::call_after(double seconds, void (AdmobController::*step)()) {
     co_await engine::wait_seconds(seconds);

@@ -62,23 +62,8 @@ private:
     void HandleNativeImpression();
     void HandleNativePaid(services::AdValue value, std::string network);
 
-    // An SDK callback that hands its call to the frame thread, where it runs `step` on
-    // this adapter if it still exists. Built on the frame thread.
-    template <class... Args>
-    std::function<void(const Args&...)> on_frame_thread(void (AdmobController::*step)(Args...)) {
-        return [self = engine::Handle<AdmobController>(this), frame = &engine::Engine::current().dispatcher(),
-                step](const Args&... args) {
-            frame->post([self, step, args...]() mutable {
-                if (AdmobController* adapter = self.get()) (adapter->*step)(std::move(args)...);
-            });
-        };
-    }
-    // The same for an action of the caller's, run whether or not this adapter still exists.
-    std::function<void()> action_on_frame_thread(std::function<void()> action);
-
     // Only the first failure since start is retried: after 2^min(6, count) seconds, which is 2.
     static bool ShouldRetry(int failures);
-    static double RetryDelay(int failures);
     engine::Routine call_after(double seconds, void (AdmobController::*step)());
     engine::Routine pump_sdk();
 };

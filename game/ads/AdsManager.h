@@ -20,7 +20,8 @@ class Text;
 
 // The one way the game uses advertising: chooses the ad network, starts its SDK once the
 // device is online, watches connectivity, and offers rewarded and native ads. The network's
-// work is done by the adapter that registered for it (AdmobController for network A).
+// work is done by the adapter that registered for it (AdmobController for network A,
+// ApplovinController for network B).
 // Lives for the whole run.
 class AdsManager : public Singleton<AdsManager> {
 public:
@@ -40,9 +41,13 @@ public:
     static inline std::shared_ptr<services::NativeAd>& nativeAd = run.nativeAd;
     static inline bool& isNativeLoaded = run.isNativeLoaded;
 
+    // `--ads-production`: the scenes' ads start out of test mode and without the network A
+    // override, so that the remote configuration's choice of network takes effect.
+    static inline bool ProductionAds = false;
+
     // Settings of the scene.
-    bool useKeyTest = true;
-    bool useAdmob = true;
+    bool useKeyTest = !ProductionAds;
+    bool useAdmob = !ProductionAds;
     bool useApplovin = false;
     bool isDisconnect = false;
     // Written by the remote configuration's completion step on its worker thread.
@@ -50,8 +55,9 @@ public:
     services::PublishedValue<std::string> nativeIdAdmob{""};
     std::string keyTestReward{services::AdNetworkA::kTestRewardedUnit};
     std::string keyTestNative{services::AdNetworkA::kTestNativeUnit};
-    std::string sdkKeyMax;
-    std::string rewardIdMax;
+    // Network B has no test units: these serve in test mode too.
+    std::string sdkKeyMax{"adnet-b-sdk-key-mergefront"};
+    std::string rewardIdMax{"adnet-b/rewarded/mergefront"};
 
     void Awake() override;
     void Start() override;

@@ -17,6 +17,13 @@ void HouseAdScreen::OnDestroy() {
     instance_slot::release(instance, *this);
 }
 
+services::FullScreenPresenter HouseAdScreen::Presenter() {
+    return [](const services::FullScreenAd& ad, services::FullScreenSession session) {
+        HouseAdScreen* screen = instance.get();
+        return screen && screen->Present(ad, std::move(session));
+    };
+}
+
 bool HouseAdScreen::Present(const services::FullScreenAd& ad, services::FullScreenSession session) {
     if (showing_ || !panel) return false;
     const services::AdCreative& creative = ad.creative;

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "services/ads/FullScreenAd.h"
 
-// The full-screen ad that ad network A's SDK asks the game to draw: the creative, a
+// The full-screen ad that an ad network's SDK asks the game to draw: the creative, a
 // countdown to the reward, and a close button that ends the ad at any time (before the
 // countdown runs out, without the reward). The simulated viewer of the SDK's settings
 // watches to the end, closes early, or leaves it to the player. Lives for the whole run.
@@ -40,6 +40,8 @@ public:
     // Shows `ad` and reports to `session`; false while another ad is showing.
     bool Present(const services::FullScreenAd& ad, services::FullScreenSession session);
     bool IsShowing() const { return showing_; }
+    // What an ad network's SDK is given to show its ads: this run's screen, when it has one.
+    static services::FullScreenPresenter Presenter();
     // The close button: ends the ad; before the countdown ran out there is no reward.
     void Close();
 

@@ -196,4 +196,10 @@ void ChallengeUiManager::OnClickRetryBtn() {
     LoadSceneRoutine(Utility::ChallengeSceneName);
 }
 
+void ChallengeUiManager::OnClickSettingBtn() {
+    Vibrate();
+    panels_.open(setting_panel);
+    play("button");
+}
+
 void ChallengeUiManager::LoadSceneRoutine(const std::string& sceneName) { start_routine(loading_.load(sceneName)); }

@@ -17,6 +17,7 @@
 #include "game/hud/BuyButton.h"
 #include "game/hud/CoinGeneration.h"
 #include "game/hud/LoadingCover.h"
+#include "game/hud/PanelGate.h"
 #include "game/hud/ResultScreens.h"
 
 // The challenge scene's head-up display: the challenge coins, buying level-1 creatures
@@ -39,6 +40,7 @@ public:
     engine::Handle<engine::GameObject> cadre_mesh;  // the board grid
     engine::Handle<engine::ParticleEffect> confetti;
     engine::Handle<CoinGeneration> coinGeneration;  // the coins flying to the counter
+    engine::Handle<engine::GameObject> setting_panel;  // the settings, as in the main scene
 
     void Awake() override;
     void Start() override;
@@ -55,6 +57,8 @@ public:
     void OnClickBackBtn();
     void OnClickContinueLoseBtn();
     void OnClickRetryBtn();
+    // The settings panel opens as the main HUD's does: the board stops until it closes.
+    void OnClickSettingBtn();
 
     void UpdateUiInfluencedByCoin();
     void ShowRewardMonsterOrNormalMonsterBtn();
@@ -93,6 +97,7 @@ private:
     ResultScreens results_{ingameObj, confetti, OnChangeShowDialogState};
     LoadingCover loading_{loadingPanel, OnChangeShowDialogState};
 
+    PanelGate panels_{OnChangeShowDialogState};
     bool isStartedFight_ = false;
     bool leaving_ = false;
 };

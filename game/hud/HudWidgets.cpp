@@ -157,4 +157,17 @@ engine::GameObject& badge(engine::GameObject& parent, float size) {
     return dot;
 }
 
+engine::Image& side_button(engine::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                           const char* icon, const char* label, float label_size, glm::vec4 color,
+                           std::function<void()> on_click) {
+    // The shape of the HUD's other side buttons (tasks, cards).
+    engine::Button& b = button(parent, name, anchor, position, {170, 150}, color, std::move(on_click));
+    engine::GameObject& picture = ui_build::node(b.game_object(), "Icon", {0.5f, 0.5f}, {0, -18}, {84, 84});
+    engine::Image& image = ui_build::panel(picture, glm::vec4(1.0f), 0.0f);
+    image.icon = icon;
+    image.raycast_target = false;
+    caption(b.game_object(), "Caption", {0.5f, 1.0f}, {0, -26}, {170, 44}, label, label_size);
+    return image;
+}
+
 }  // namespace hud_widgets

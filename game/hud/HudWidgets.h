@@ -31,6 +31,7 @@ inline constexpr glm::vec4 kMuted{0.75f, 0.8f, 0.95f, 1.0f};
 inline constexpr glm::vec4 kRow{0.19f, 0.21f, 0.34f, 1.0f};
 inline constexpr glm::vec4 kBlue{0.24f, 0.52f, 0.92f, 1.0f};
 inline constexpr glm::vec4 kPurple{0.55f, 0.35f, 0.85f, 1.0f};
+inline constexpr glm::vec4 kSlate{0.32f, 0.4f, 0.62f, 1.0f};
 inline constexpr glm::vec4 kGrey{0.38f, 0.4f, 0.48f, 1.0f};
 inline constexpr glm::vec4 kTrack{0.08f, 0.09f, 0.15f, 1.0f};
 
@@ -92,6 +93,11 @@ struct BuyButtonFaces {
 };
 BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
                           std::function<void()> buy_with_coins, std::function<void()> buy_with_ads);
+
+// A side button of the HUD with an icon over a short caption; returns the icon's image.
+engine::Image& side_button(engine::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                           const char* icon, const char* label, float label_size, glm::vec4 color,
+                           std::function<void()> on_click);
 
 // The cover shown while the next scene loads; hidden until then. Built last, it lies over every other panel.
 engine::GameObject& loading_cover(engine::GameObject& canvas);

@@ -3,9 +3,9 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Signal.h"
 
-// What every full-screen panel of the main HUD does as it opens and closes: opening
-// stops the board and raises the dialog-state notification, closing restarts the board
-// and lowers it. The notification is raised only while someone listens.
+// What every full-screen panel of either HUD does as it opens and closes: opening
+// stops the board of the mode being played and raises the HUD's dialog-state
+// notification, closing restarts the board and lowers it. The notification is raised only while someone listens.
 class PanelGate {
 public:
     explicit PanelGate(engine::Signal<bool>& dialogState) : dialogState_(dialogState) {}

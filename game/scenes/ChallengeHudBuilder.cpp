@@ -12,6 +12,7 @@
 #include "game/hud/HudWidgets.h"
 #include "game/scenes/hud/FlyingRewardsBuilder.h"
 #include "game/scenes/hud/MultiplierBarBuilder.h"
+#include "game/scenes/hud/SettingPanelBuilder.h"
 
 namespace ui_build = engine::ui_build;
 using namespace hud_widgets;
@@ -142,6 +143,9 @@ void build_challenge_hud(engine::Scene& scene) {
                                        call(hud, &ChallengeUiManager::OnClickBackBtn))
                           .game_object();
 
+    side_button(ingame, "btn_setting", {0.0f, 0.0f}, {110, 320}, "ic_settings", "SETTINGS", 28.0f,
+                kSlate, call(hud, &ChallengeUiManager::OnClickSettingBtn));
+
     engine::GameObject& controls = ui_build::fill(ingame, "gameControlObj");
     hud.gameControlObj = &controls;
     const BuyButtonFaces warriors = buy_button(controls, true, {0.0f, 1.0f}, {180, -150},
@@ -161,6 +165,7 @@ void build_challenge_hud(engine::Scene& scene) {
     captioned_button(controls, "fightBtn", {0.5f, 1.0f}, {0, -150}, {360, 210}, kRed, "FIGHT", 80.0f,
                      call(hud, &ChallengeUiManager::OnClickFightBtn));
 
+    hud.setting_panel = &build_setting_panel(canvas, ChallengeUiManager::OnChangeShowDialogState);
     wheel_panel(canvas);  // under the result panels
     win_panel(canvas, hud);
     lose_panel(canvas, hud);

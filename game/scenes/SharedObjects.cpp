@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuild.h"
 #include "game/ads/AdmobController.h"
+#include "game/ads/ApplovinController.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/HouseAdScreen.h"
 #include "game/ads/OfflinePanel.h"
@@ -101,12 +102,13 @@ void add_house_ad(engine::Scene& scene) {
     screen.panel = &panel;
 }
 
-// The ads facade, network A's adapter, the remote configuration and their screens:
+// The ads facade, both networks' adapters, the remote configuration and their screens:
 // single objects for the whole run, the first scene's copies kept.
 void add_ads(engine::Scene& scene) {
     scene.create("RemoteConfigController").add_component<RemoteConfigController>();
     scene.create("AdsManager").add_component<AdsManager>();
     scene.create("AdmobController").add_component<AdmobController>();
+    scene.create("ApplovinController").add_component<ApplovinController>();
     add_offline_panel(scene);
     add_house_ad(scene);
 }

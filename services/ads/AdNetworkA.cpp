@@ -30,12 +30,12 @@ const std::array<AdCreative, 3> kCreatives = {{
 
 std::shared_ptr<AdNetworkA> AdNetworkA::create() { return std::shared_ptr<AdNetworkA>(new AdNetworkA()); }
 
-AdNetworkASettings AdNetworkA::settings() const {
+AdNetworkSettings AdNetworkA::settings() const {
     std::lock_guard lock(mutex_);
     return settings_;
 }
 
-void AdNetworkA::set_settings(AdNetworkASettings settings) {
+void AdNetworkA::set_settings(AdNetworkSettings settings) {
     std::lock_guard lock(mutex_);
     settings_ = std::move(settings);
 }
@@ -93,16 +93,8 @@ void AdNetworkA::load_native(const std::shared_ptr<NativeAdLoader>& loader) {
 }
 
 std::optional<AdError> AdNetworkA::decide_load(const std::string& ad_unit_id) {
-    if (ad_unit_id.empty()) return AdError{"Invalid request: the ad unit id is empty.", load_error_code::invalid_request};
     std::lock_guard lock(mutex_);
-    if (settings_.load_error) return settings_.load_error;
-    // Fill is spread evenly rather than drawn at random, so a run can be repeated exactly.
-    fill_credit_ += std::clamp(settings_.fill, 0.0, 1.0);
-    if (fill_credit_ >= 1.0 - 1e-9) {
-        fill_credit_ -= 1.0;
-        return std::nullopt;
-    }
-    return AdError{"No fill.", load_error_code::no_fill};
+    return fill_.decide(settings_, ad_unit_id);
 }
 
 AdCreative AdNetworkA::next_creative() {

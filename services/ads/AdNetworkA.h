@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "services/ads/AdEventThread.h"
-#include "services/ads/AdNetworkASettings.h"
+#include "services/ads/AdFill.h"
+#include "services/ads/AdNetworkSettings.h"
 #include "services/ads/AdTypes.h"
 #include "services/ads/FullScreenAd.h"
 #include "services/ads/NativeAd.h"
@@ -46,8 +47,8 @@ public:
     AdNetworkA(const AdNetworkA&) = delete;
     AdNetworkA& operator=(const AdNetworkA&) = delete;
 
-    AdNetworkASettings settings() const;
-    void set_settings(AdNetworkASettings settings);
+    AdNetworkSettings settings() const;
+    void set_settings(AdNetworkSettings settings);
 
     // The game beneath a full-screen ad stops while the ad shows.
     void set_pause_on_background(bool pause);
@@ -87,9 +88,9 @@ private:
     void watch_for_impression(const std::shared_ptr<NativeAd>& ad);
     std::vector<AdapterStatus> adapters() const;
 
-    mutable std::mutex mutex_;  // settings_, fill_credit_, creative_index_: read by the worker
-    AdNetworkASettings settings_;
-    double fill_credit_ = 0.0;
+    mutable std::mutex mutex_;  // settings_, fill_, creative_index_: read by the worker
+    AdNetworkSettings settings_;
+    AdFill fill_;
     std::size_t creative_index_ = 0;
 
     // Frame thread only.

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "services/ads/AdNetworkASettings.h"
+#include "services/ads/AdNetworkSettings.h"
 #include "services/ads/AdTypes.h"
 
 namespace services {

@@ -54,7 +54,7 @@ TEST(ChallengeRun, APlayerOnLevelSixWinsThroughTheButtonsAndTheBoardAndBringsThe
     EXPECT_EQ(states[3]["mode"], "main");
     EXPECT_EQ(replies_with(replies, "name").back()["name"], "levels");
     const auto coins = replies_with(replies, "key");
-    EXPECT_EQ(coins.back()["value"], coins[1]["value"].get<int>() + prize) << "the prize is in the profile";
+    EXPECT_EQ(coins.back()["value"], coins.front()["value"].get<int>() + prize) << "the prize is in the profile";
     EXPECT_EQ(replies_with(replies, "slots").back()["level"], 6) << "a challenge does not move the main level";
 }
 

@@ -37,13 +37,17 @@ engine::GameObject& toggle_row(engine::GameObject& body, const char* name, const
 
 }  // namespace
 
-void build_setting_panel(engine::GameObject& canvas, UiManager& hud) {
+engine::GameObject& build_setting_panel(engine::GameObject& canvas, engine::Signal<bool>& dialogState) {
     const PanelFrame frame = panel_frame(canvas, "setting_panel", "SETTINGS", {820, 620}, "btn_close_setting");
     auto& settings = frame.panel.add_component<SettingUi>();
-    settings.OnChangeShowDialogState = &UiManager::OnChangeShowDialogState;
+    settings.OnChangeShowDialogState = &dialogState;
     frame.close.on_click.add_listener(call(settings, &SettingUi::btn_close));
     settings.btn_snd = &toggle_row(frame.body, "btn_snd", "ic_sound", "SOUND", 110, call(settings, &SettingUi::btn_sound));
     settings.btn_vibra =
         &toggle_row(frame.body, "btn_vibra", "ic_vibration", "VIBRATION", 290, call(settings, &SettingUi::btn_vibration));
-    hud.setting_panel = &frame.panel;
+    return frame.panel;
+}
+
+void build_setting_panel(engine::GameObject& canvas, UiManager& hud) {
+    hud.setting_panel = &build_setting_panel(canvas, UiManager::OnChangeShowDialogState);
 }

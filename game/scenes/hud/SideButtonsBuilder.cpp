@@ -13,22 +13,6 @@ using namespace hud_widgets;
 
 namespace {
 
-const glm::vec4 kSlate{0.32f, 0.4f, 0.62f, 1.0f};
-
-// A side button with an icon over a short caption; returns the icon's image.
-engine::Image& side_button(engine::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
-                           const char* icon, const char* label, float label_size, glm::vec4 color,
-                           std::function<void()> on_click) {
-    // The shape of the HUD's other side buttons (tasks, cards).
-    engine::Button& b = button(parent, name, anchor, position, {170, 150}, color, std::move(on_click));
-    engine::GameObject& picture = ui_build::node(b.game_object(), "Icon", {0.5f, 0.5f}, {0, -18}, {84, 84});
-    engine::Image& image = ui_build::panel(picture, glm::vec4(1.0f), 0.0f);
-    image.icon = icon;
-    image.raycast_target = false;
-    caption(b.game_object(), "Caption", {0.5f, 1.0f}, {0, -26}, {170, 44}, label, label_size);
-    return image;
-}
-
 void treasure_box(engine::GameObject& ingame, UiManager& hud) {
     engine::GameObject& container = ui_build::node(ingame, "rewardContainerObj", {1.0f, 0.0f}, {-110, 620}, {190, 220});
     hud.rewardContainerObj = &container;
@@ -69,8 +53,9 @@ void build_side_buttons(engine::GameObject& ingame, UiManager& hud) {
                                            24.0f, {0.85f, 0.3f, 0.35f, 1.0f}, call(hud, &UiManager::OnClickChallengeBtn));
     hud.challengeBtn = challenge.game_object().parent()->get_component<engine::Button>();
     hud.challengeBtnImage = &challenge;
-    engine::GameObject& lock = ui_build::node(ingame, "conditionUnlockChallengeBtnTxt", {1.0f, 0.0f}, {-130, 447},
-                                              {250, 52});
+    // Under the button and part of it: hidden with it (before the tutorial ends, during the fight).
+    engine::GameObject& lock = ui_build::node(*challenge.game_object().parent(), "conditionUnlockChallengeBtnTxt",
+                                              {0.5f, 1.0f}, {-20, 32}, {250, 52});
     ui_build::panel(lock, kPlate, 28.0f).raycast_target = false;
     hud.conditionUnlockChallengeBtnTxt = &ui_build::label(lock, "", 26.0f, glm::vec4(1.0f), true);
     lock.set_active(false);

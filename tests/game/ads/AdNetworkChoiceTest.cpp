@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/ads/ApplovinController.h"
 #include "game/core/Toast.h"
 #include "tests/game/ads/AdsGame.h"
 
@@ -40,6 +41,8 @@ struct NetworkBSelected {
             engine::GameObject& holder = game.t.scene().create("NetworkB");
             adapter = &holder.add_component<RecordingNetworkB>();
             game.t.engine.dont_destroy_on_load(holder);
+        } else {
+            ApplovinController::Instance()->game_object().destroy();  // a run without network B's adapter
         }
         game.step();
         game.finish_remote_config();

@@ -84,7 +84,7 @@ struct AdsGame {
     AdsManager& ads() { return *AdsManager::Instance(); }
     AdmobController& admob() { return *AdmobController::Instance(); }
     services::AdNetworkA& sdk() { return *admob().sdk; }
-    void set_sdk(const std::function<void(services::AdNetworkASettings&)>& change) {
+    void set_sdk(const std::function<void(services::AdNetworkSettings&)>& change) {
         auto s = sdk().settings();
         change(s);
         sdk().set_settings(s);

@@ -272,3 +272,24 @@ TEST(ChallengeBoard, DuringTheFightTheFingerMovesNothing) {
     EXPECT_EQ(game.cells()[12], "w1");
     EXPECT_EQ(game.cells()[7], "-");
 }
+
+TEST(ChallengeHud, TheSettingsPanelStopsTheChallengeBoardAndClosingItRestartsThatBoard) {
+    int raised = 0, lowered = 0;  // outlive the scene, whose HUD drops the listener as it goes
+    ChallengeGame game;
+    game.enter(6);
+    game.give_coins(0);
+    ChallengeUiManager::OnChangeShowDialogState.add_listener([&](bool showing) { ++(showing ? raised : lowered); });
+    game.tap("btn_setting");
+    EXPECT_TRUE(game.shown(game.hud().setting_panel));
+    EXPECT_FALSE(game.board().CanRunGame);
+    game.drag(12, 7);
+    EXPECT_EQ(game.cells()[12], "w1") << "the board is stopped under the panel";
+    const int vibration = game.profile().get_vibration();
+    game.tap("btn_vibra");
+    EXPECT_NE(game.profile().get_vibration(), vibration);
+    game.tap("btn_close_setting");
+    EXPECT_FALSE(game.shown(game.hud().setting_panel));
+    EXPECT_TRUE(game.board().CanRunGame);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(lowered, 1);
+}

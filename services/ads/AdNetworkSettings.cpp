@@ -1,4 +1,4 @@
-#include "services/ads/AdNetworkASettings.h"
+#include "services/ads/AdNetworkSettings.h"
 
 namespace services {
 
