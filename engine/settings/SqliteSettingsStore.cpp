@@ -51,8 +51,11 @@ std::string describe(sqlite3* db, int result) {
     }
 }
 
+// Only a file whose content is wrong is damaged; a failing disk or a file that cannot be opened is no reason
+// to offer the player a restore or a new profile.
 Kind kind_of(int result) {
-    return (result & 0xff) == SQLITE_CANTOPEN ? Kind::Unusable : Kind::Damaged;
+    const int code = result & 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Kind::Damaged : Kind::Unusable;
 }
 
 sqlite3_stmt* prepare_or_throw(sqlite3* db, const char* sql, const fs::path& file) {
@@ -81,7 +84,7 @@ void check_integrity(sqlite3* db, const fs::path& file) {
     }
     const std::string failure = result != SQLITE_DONE ? describe(db, result) : "";
     sqlite3_finalize(statement);
-    if (!failure.empty()) throw refusal(file, failure);
+    if (!failure.empty()) throw refusal(file, failure, kind_of(result));
     if (!first_problem.empty()) throw refusal(file, "is damaged (" + first_problem + ")");
 }
 
@@ -105,7 +108,7 @@ void check_prefs_shape(sqlite3* db, const fs::path& file) {
     }
     const std::string failure = result != SQLITE_DONE ? describe(db, result) : "";
     sqlite3_finalize(statement);
-    if (!failure.empty()) throw refusal(file, failure);
+    if (!failure.empty()) throw refusal(file, failure, kind_of(result));
     if (columns != 0 && (columns != kPrefsColumns.size() || !same)) {
         throw refusal(file, fmt::format("has a prefs table of another shape than {}", kPrefsShape));
     }
@@ -118,7 +121,7 @@ int pragma_number(sqlite3* db, const char* pragma, const fs::path& file) {
     const int value = result == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
     const std::string failure = result != SQLITE_ROW ? describe(db, result) : "";
     sqlite3_finalize(statement);
-    if (!failure.empty()) throw refusal(file, failure);
+    if (!failure.empty()) throw refusal(file, failure, kind_of(result));
     return value;
 }
 
@@ -131,7 +134,7 @@ std::vector<std::string> schema_objects(sqlite3* db, const fs::path& file) {
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     const std::string failure = result != SQLITE_DONE ? describe(db, result) : "";
     sqlite3_finalize(statement);
-    if (!failure.empty()) throw refusal(file, failure);
+    if (!failure.empty()) throw refusal(file, failure, kind_of(result));
     return names;
 }
 

@@ -160,6 +160,10 @@ void DragMerge::cancel_drag() {
         cell->hide_color_cadre();
         cell->set_active_false();
     }
+    forget_drag();
+}
+
+void DragMerge::forget_drag() {
     f_.previous.reset();
     f_.current.reset();
     f_.clicked.reset();
@@ -219,11 +223,7 @@ void DragMerge::drop() {
     with_family(family_named(f_.type_move).value_or(CharacterType::Warrior),
                 [&](auto family) { drop_on<decltype(family)>(*c, *t); });
     t->set_active_false();
-    f_.previous.reset();
-    f_.current.reset();
-    f_.clicked.reset();
-    f_.character.reset();
-    f_.can_move = false;
+    forget_drag();
 }
 
 template <class Family>

@@ -75,6 +75,7 @@ private:
     void follow();
     void drop();
     void cancel_drag();
+    void forget_drag();  // no drag under way any more
     // A cell that got a new creature while it was the drop target stops being one.
     void release_taken_target(Cadre& cell);
     template <class Family>

@@ -60,6 +60,13 @@ void ChestManager::OnClickClaim() {
             bubble->anchored_position = at.center() - glm::vec2(0.0f, (at.size().y + bubble->size_delta.y) * 0.5f);
         }
         engine::set_text(panel->popoverValue, std::to_string(valueReward));
+        // The bubble's "chest_N" animation: it pops out of the chest pressed.
+        if (engine::GameObject* popover = panel->popover.get()) {
+            const std::string id = fmt::format("chest_{}", stt);
+            engine::Engine::current().tweens().kill(id);
+            popover->transform.local_scale = glm::vec3(0.4f);
+            engine::tween::scale(*popover, 1.0f, 0.25f).set_ease("OutBack").set_id(id);
+        }
     } else if (status == Ready) {
         PrefManager::SetBool(ClaimKey(stt), true);
         UiManager* hud = UiManager::instance.get();
@@ -78,7 +85,7 @@ void ChestManager::show_opened() {
 // The "chest" animation of a chest ready to open: it swells and settles, on and on.
 void ChestManager::pulse(bool on) {
     if (!closedChest) return;
-    const std::string id = fmt::format("chest_{}", stt);
+    const std::string id = fmt::format("chest_pulse_{}", stt);
     engine::Engine::current().tweens().kill(id);
     closedChest->transform.local_scale = glm::vec3(1.0f);
     if (on) engine::tween::scale(*closedChest, 1.12f, 0.5f).set_loops(-1, engine::LoopType::Yoyo).set_id(id);

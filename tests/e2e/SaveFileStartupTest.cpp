@@ -178,6 +178,22 @@ TEST_F(SaveFileStartup, ReadOnlySaveIsRefusedAsAPermissionProblem) {
     EXPECT_EQ(occurrences(outcome.log, "left as it is"), 1) << outcome.log;
 }
 
+// A disk that refuses writes (here: a file-size limit) is no damage: the player is not offered a restore or a
+// new profile for a save that is fine.
+TEST_F(SaveFileStartup, FailingDiskAtStartIsNotCalledDamage) {
+    save_a_profile();
+    const std::string before = bytes_of(save_);
+    ProgramOptions shell;
+    shell.binary = "/bin/bash";
+    shell.arguments = {"-c", "trap '' XFSZ; ulimit -f 24; exec \"$0\" --headless --profile \"$1\"", MERGEFRONT_BINARY,
+                       folder_.path().string()};
+    const ProgramRun run = run_program("quit\n", shell);
+    EXPECT_EQ(run.exit_code, 2) << run.dump();
+    EXPECT_NE(run.log.find("the save file " + save_.string()), std::string::npos) << run.dump();
+    EXPECT_EQ(run.log.find("--profile-recovery"), std::string::npos) << run.dump();
+    EXPECT_EQ(bytes_of(save_), before);
+}
+
 TEST_F(SaveFileStartup, EmptyFileStartsAFreshProfile) {
     std::ofstream(save_).close();
     const auto outcome = play("frames 2\nget coin\nquit\n");

@@ -83,6 +83,8 @@ TEST(SpinPrize, ClaimAtLevelSevenPaysAfterTheAdLogsInThePartsOrderAndReloads) {
 
     // Stored at once; the counter and the ledger move when the last coin lands.
     EXPECT_EQ(game.profile().getcoin(), coins + 660);
+    const CoinGeneration& flights = *game.hud().coinGeneration;
+    EXPECT_EQ(flights.maxCoins - flights.free_coins(), 5);  // 660 coins, five sprites
     EXPECT_EQ(game.hud().txt_mmoney->text, std::to_string(coins));
     EXPECT_EQ(HudGame::text(game.only("qor_select_content"), 0), "level_8");
     const auto& view = game.only("qor_screen_view");
