@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/hud/BoxRewardCoin.h"
 #include "game/hud/SpinPrize.h"
+#include "game/core/Utility.h"
 #include "game/hud/UiManager.h"
 #include "game/scenes/ChallengeHudBuilder.h"
 #include "game/scenes/HudBuilder.h"
@@ -125,6 +126,21 @@ nlohmann::json challenge_hud_json(engine::Engine& engine, const ChallengeUiManag
             {"buttons", buttons_json(engine, ChallengeHudCanvasName)}};
 }
 
+// The hard-level offer as last filled: the family, the creature (model index and level),
+// its numbers, and whether its buy button takes a press.
+nlohmann::json offer_json(const UiManager& hud) {
+    const DialogOffer* offer = hud.dialogOffer.get();
+    if (!offer) return nullptr;
+    return {{"family", offer->isMonster ? "monster" : "warrior"},
+            {"levelOfItem", Utility::levelOfItem},
+            {"creature_level", Utility::levelOfItem + 1},
+            {"damge", text_of(offer->damge)},
+            {"health", text_of(offer->health)},
+            {"price", offer->priceNum},
+            {"buy_interactable", offer->buyBtn && offer->buyBtn->interactable},
+            {"FailTimesCount", Utility::FailTimesCount}};
+}
+
 nlohmann::json hud_json(engine::Engine& engine) {
     if (const ChallengeUiManager* challenge = ChallengeUiManager::Instance.get()) return challenge_hud_json(engine, *challenge);
     UiManager* hud = UiManager::instance.get();
@@ -157,7 +173,9 @@ nlohmann::json hud_json(engine::Engine& engine) {
                         {"new_character_monster_panel", shown(hud->new_character_monster_panel)},
                         {"new_character_warrior_panel", shown(hud->new_character_warrior_panel)},
                         {"unavailableAdsObj", shown(hud->unavailableAdsObj)},
+                        {"dialog_offer", shown(hud->dialog_offer)},
                         {"loadingPanel", shown(hud->loadingPanel)}}},
+            {"offer", offer_json(*hud)},
             {"earning", {{"win", text_of(hud->txt_earning_win)}, {"lose", text_of(hud->txt_earning_lose)}}},
             {"treasure", treasure_json(engine)},
             {"spin", {{"win", spin_json(hud->winpanel)}, {"lose", spin_json(hud->lose_panel)}}},

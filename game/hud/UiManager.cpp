@@ -261,6 +261,18 @@ void UiManager::log_level_end() {
 
 // ---------------------------------------------------------------- leaving the level
 
+void UiManager::show_dialog_offer(int level, bool isMonster) {
+    panels_.open(dialog_offer);
+    if (dialogOffer) dialogOffer->ShowDialog(level, isMonster);
+}
+
+void UiManager::close_dialog_offer() {
+    // The battle is over: the board stays stopped under the lose screen that follows.
+    if (dialog_offer) dialog_offer->set_active(false);
+    RaiseShowDialogState(false);
+    show_lose();
+}
+
 void UiManager::btn_retry() {
     if (leaving_) return;
     leaving_ = true;

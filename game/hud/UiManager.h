@@ -22,6 +22,7 @@
 #include "game/hud/LoadingCover.h"
 #include "game/hud/MainBoardPlacer.h"
 #include "game/hud/MainCoinWallet.h"
+#include "game/hud/DialogOffer.h"
 #include "game/hud/PanelGate.h"
 #include "game/hud/ResultScreens.h"
 
@@ -75,6 +76,9 @@ public:
     // The settings, the two reveal panels of a new creature level, the no-ad notice.
     engine::Handle<engine::GameObject> setting_panel, new_character_monster_panel, new_character_warrior_panel,
         unavailableAdsObj;
+    // The hard-level offer.
+    engine::Handle<engine::GameObject> dialog_offer;
+    engine::Handle<DialogOffer> dialogOffer;
     engine::Handle<engine::Text> conditionUnlockChallengeBtnTxt;
     engine::Handle<engine::Image> challengeBtnImage;
     std::string activeChallengeSprite = "ic_cup";
@@ -105,8 +109,11 @@ public:
     void increase_money(int nbr) override;
     void show_win() override;
     void show_lose() override;
-    // A hard level lost: no offer opens; the lose screen, which would follow it, comes at once.
-    void show_dialog_offer(int /*level*/, bool /*isMonster*/) override { show_lose(); }
+    // Every third loss on a hard level: the offer of a strong creature opens in place of the lose screen.
+    void show_dialog_offer(int level, bool isMonster) override;
+    // The offer's close control (two names for one operation): the lose screen follows.
+    void close_dialog_offer();
+    void CloseOfferDialog() { close_dialog_offer(); }
 
     // Level flow.
     void btn_fight();
