@@ -149,7 +149,7 @@ void UiManager::increase_money(int nbr) {
 void UiManager::increment_gems(int index) {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
-    ledger_.totalGemAdditionInLevel += index;
+    ledger_.totalGemAdditionInLevel = Balance::add(ledger_.totalGemAdditionInLevel, index);
     profile->set_gem(Balance::add(profile->get_gem(), index));
     gems_.show();
 }
