@@ -28,7 +28,7 @@ struct FullBattle {
 
     FullBattle() {
         register_game_scenes(engine);
-        engine.reachability().set_override(true);  // the ads' connectivity watch must not ask the machine every frame
+        engine.reachability().set_override(true);  // no iteration pays the twice-a-second ask of the machine
         const GameContent& content = GameContent::get();
         engine.load_scene_now(1);
         engine.step();

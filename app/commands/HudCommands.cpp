@@ -16,6 +16,8 @@
 #include "game/core/GameManager.h"
 #include "game/hud/BoxRewardCoin.h"
 #include "game/hud/SpinPrize.h"
+#include "engine/ui/Image.h"
+#include "game/core/Utility.h"
 #include "game/hud/UiManager.h"
 #include "game/scenes/ChallengeHudBuilder.h"
 #include "game/scenes/HudBuilder.h"
@@ -125,6 +127,32 @@ nlohmann::json challenge_hud_json(engine::Engine& engine, const ChallengeUiManag
             {"buttons", buttons_json(engine, ChallengeHudCanvasName)}};
 }
 
+// The hot rewards: whether this attempt has had its one, and each family's button and ring.
+nlohmann::json hot_reward_json(const UiManager& hud) {
+    const auto family = [](const engine::Handle<engine::Button>& button, const engine::Handle<engine::Image>& ring) {
+        return nlohmann::json{{"shown", button && button->game_object().active_in_hierarchy()},
+                              {"ring", ring ? ring->fill_amount : 0.0f}};
+    };
+    return {{"HasHotRewardShown", hud.HasHotRewardShown},
+            {"warrior", family(hud.hotRewardWarriorBtn, hud.hotRewardWarriorDurationImg)},
+            {"monster", family(hud.hotRewardMonsterBtn, hud.hotRewardMonsterDurationImg)}};
+}
+
+// The hard-level offer as last filled: the family, the creature (model index and level),
+// its numbers, and whether its buy button takes a press.
+nlohmann::json offer_json(const UiManager& hud) {
+    const DialogOffer* offer = hud.dialogOffer.get();
+    if (!offer) return nullptr;
+    return {{"family", offer->isMonster ? "monster" : "warrior"},
+            {"levelOfItem", Utility::levelOfItem},
+            {"creature_level", Utility::levelOfItem + 1},
+            {"damge", text_of(offer->damge)},
+            {"health", text_of(offer->health)},
+            {"price", offer->priceNum},
+            {"buy_interactable", offer->buyBtn && offer->buyBtn->interactable},
+            {"FailTimesCount", Utility::FailTimesCount}};
+}
+
 nlohmann::json hud_json(engine::Engine& engine) {
     if (const ChallengeUiManager* challenge = ChallengeUiManager::Instance.get()) return challenge_hud_json(engine, *challenge);
     UiManager* hud = UiManager::instance.get();
@@ -157,7 +185,10 @@ nlohmann::json hud_json(engine::Engine& engine) {
                         {"new_character_monster_panel", shown(hud->new_character_monster_panel)},
                         {"new_character_warrior_panel", shown(hud->new_character_warrior_panel)},
                         {"unavailableAdsObj", shown(hud->unavailableAdsObj)},
+                        {"dialog_offer", shown(hud->dialog_offer)},
                         {"loadingPanel", shown(hud->loadingPanel)}}},
+            {"offer", offer_json(*hud)},
+            {"hot_reward", hot_reward_json(*hud)},
             {"earning", {{"win", text_of(hud->txt_earning_win)}, {"lose", text_of(hud->txt_earning_lose)}}},
             {"treasure", treasure_json(engine)},
             {"spin", {{"win", spin_json(hud->winpanel)}, {"lose", spin_json(hud->lose_panel)}}},

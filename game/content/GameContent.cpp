@@ -129,6 +129,7 @@ GameContent GameContent::load(const std::filesystem::path& folder) {
     read_challenges_file(folder / "challenges.json", content);
     content.daily = DailyTaskContent::read(folder / "daily_tasks.json");
     content.shop = ShopContent::read(folder / "shop.json");
+    content.offers = OfferContent::read(folder / "offers.json");
     return content;
 }
 

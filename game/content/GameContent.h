@@ -6,6 +6,7 @@
 
 #include "game/board/CreatureTypes.h"
 #include "game/content/DailyTaskContent.h"
+#include "game/content/OfferContent.h"
 #include "game/content/ShopContent.h"
 
 // What one level of a monster brings to a fight.
@@ -45,7 +46,8 @@ struct LevelLineUp {
 // The game's data files: creature stats per level (data/creatures.json), the enemy
 // line-up of every main-mode level (data/levels.json) and of every challenge
 // (data/challenges.json), the daily tasks and cup chests (data/daily_tasks.json) and the
-// summon shop's prices (data/shop.json), checked as they load.
+// summon shop's prices (data/shop.json) and the hard-level offer's (data/offers.json),
+// checked as they load.
 class GameContent {
 public:
     static constexpr int EnemyRows = 4;
@@ -60,6 +62,7 @@ public:
     std::vector<int> unlock_gems;
     DailyTaskContent daily;
     ShopContent shop;
+    OfferContent offers;
 
     // Reads and checks every file of `folder`; throws ContentError naming the file,
     // the entry and the problem.

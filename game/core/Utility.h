@@ -28,6 +28,7 @@ public:
         bool isWin = false;
         std::string lastScreen = "app_open";
         int FailTimesCount = 0;
+        int levelOfItem = 0;  // model index of the creature the hard-level offer shows
         bool firstPlayInSession = false;
         std::uint64_t groupHandle = 0;
         std::uint64_t eventHandle = 0;
@@ -41,6 +42,7 @@ public:
     static inline bool& isWin = run.isWin;
     static inline std::string& lastScreen = run.lastScreen;
     static inline int& FailTimesCount = run.FailTimesCount;
+    static inline int& levelOfItem = run.levelOfItem;
     static inline bool& firstPlayInSession = run.firstPlayInSession;
     static inline std::uint64_t& groupHandle = run.groupHandle;
     static inline std::uint64_t& eventHandle = run.eventHandle;

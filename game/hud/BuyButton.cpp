@@ -67,3 +67,8 @@ engine::Routine BuyButton::place_free(int amount, std::function<void()> on_place
 void BuyButton::show_price() {
     if (price_caption_) price_caption_->text = "<sprite=\"ic_coin\" index=0>" + std::to_string(wallet_.price(family_));
 }
+
+void BuyButton::hide_faces() {
+    if (coin_face_) coin_face_->set_active(false);
+    if (ads_face_) ads_face_->set_active(false);
+}

@@ -26,6 +26,8 @@ public:
     void show_price();
     // The coin face with the current price, or the advertisement face while the wallet is short.
     void show_face();
+    // Both faces hidden: a hot reward stands in their place.
+    void hide_faces();
     // The advertisement face if the wallet is now short; never back to the coin face.
     void switch_to_ads_when_short();
     // With the board having room: plays "deploy", then places one creature, saves the

@@ -1,5 +1,7 @@
 #include "game/hud/UiManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
@@ -15,6 +17,7 @@
 #include "game/core/Balance.h"
 #include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameRandom.h"
 #include "game/core/InstanceSlot.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeUtils.h"
@@ -81,6 +84,8 @@ void UiManager::Awake() {
     const bool summon = profile && (profile->get_count_active_monster() > 1 || profile->get_count_active_warrior() > 1);
     set_shown(summonBtn, summon);
     set_text(rewardWarriorsCountTxt, fmt::format("+{0}", Utility::RewardWarriorsCount));
+    set_text(hotRewardWarriorsCountTxt, fmt::format("+{0}", Utility::HotRewardWarriorsCount));
+    set_text(hotRewardMonstersCountTxt, fmt::format("+{0}", Utility::HotRewardMonstersCount));
     set_text(rewardMonstersCountTxt, fmt::format("+{0}", Utility::RewardMonstersCount));
     const bool meta = profile && profile->HasDoneTutorial();
     set_shown(dailyTaskBtnObj, meta);
@@ -166,6 +171,7 @@ void UiManager::manage_coins_start() {
     coins_.show();
     ShowRewardWarriorOrNormalWarriorBtn();
     ShowRewardMonsterOrNormalMonsterBtn();
+    ShowHotRewardRandom(51);
 }
 
 void UiManager::_vibrate() {
@@ -260,6 +266,18 @@ void UiManager::log_level_end() {
 
 // ---------------------------------------------------------------- leaving the level
 
+void UiManager::show_dialog_offer(int level, bool isMonster) {
+    panels_.open(dialog_offer);
+    if (dialogOffer) dialogOffer->ShowDialog(level, isMonster);
+}
+
+void UiManager::close_dialog_offer() {
+    // The battle is over: the board stays stopped under the lose screen that follows.
+    if (dialog_offer) dialog_offer->set_active(false);
+    RaiseShowDialogState(false);
+    show_lose();
+}
+
 void UiManager::btn_retry() {
     if (leaving_) return;
     leaving_ = true;
@@ -329,14 +347,23 @@ void UiManager::buy_with_coins(BuyButton& button) {
         coins_.show();
         warrior_button_.switch_to_ads_when_short();
         monster_button_.switch_to_ads_when_short();
+        set_active_hot_reward(button.family(), false);
         analytics_.coin_purchase(label_of(button.family()), *price);
+        ShowHotRewardRandom(51);
     }
     analytics_.select_content(label_of(button.family()));
 }
 
 void UiManager::show_face(BuyButton& button) {
     GameManager* profile = GameManager::instance.get();
-    if (!profile || !profile->HasDoneTutorial()) return;  // the tutorial owns the buttons until it is done
+    if (!profile) return;
+    set_active_hot_reward(button.family(), false);
+    // Until the tutorial is done it owns the coin faces; a player short of coins still
+    // gets the advertisement face, so that there is always a way to a creature.
+    if (!profile->HasDoneTutorial()) {
+        button.switch_to_ads_when_short();
+        return;
+    }
     button.show_face();
 }
 
@@ -361,6 +388,91 @@ void UiManager::buy_with_ads(BuyButton& button) {
 engine::Routine UiManager::ClaimRewardRoutine(CharacterType family) {
     co_await engine::next_frame();
     const int amount = with_family(family, [](auto traits) { return decltype(traits)::reward_count; });
+    if (family == CharacterType::Monster)
+        co_await AddMonstersRoutine(amount);
+    else
+        co_await AddWarriorsRoutine(amount);
+    ShowHotRewardRandom(51);
+}
+
+// ---------------------------------------------------------------- hot rewards
+
+void UiManager::ShowHotRewardRandom(int percent) {
+    GameManager* profile = GameManager::instance.get();
+    if (HasHotRewardShown || !profile || !profile->HasDoneTutorial()) return;
+    const int coins = profile->getcoin();
+    const bool warriorShort = coins < profile->get_actual_coin_warrior();
+    const bool monsterShort = coins < profile->get_actual_coin_monster();
+    if (GameRandom::Range(1, 100) >= percent) return;
+    if (!warriorShort && !monsterShort) return;
+    HasHotRewardShown = true;
+    const bool warriors = warriorShort && monsterShort ? GameRandom::Range(1, 2) == 1 : warriorShort;
+    const CharacterType family = warriors ? CharacterType::Warrior : CharacterType::Monster;
+    BuyButton& button = warriors ? warrior_button_ : monster_button_;
+    button.hide_faces();
+    set_active_hot_reward(family, true);
+    start_routine(hot_reward_countdown(family));
+}
+
+void UiManager::SetActiveHotRewardWarriorBtn(bool isActive) { set_active_hot_reward(CharacterType::Warrior, isActive); }
+void UiManager::SetActiveHotRewardMonsterBtn(bool isActive) { set_active_hot_reward(CharacterType::Monster, isActive); }
+engine::Routine UiManager::DisableHotRewardWarriorRoutine() { return hot_reward_countdown(CharacterType::Warrior); }
+engine::Routine UiManager::DisableHotRewardMonsterRoutine() { return hot_reward_countdown(CharacterType::Monster); }
+void UiManager::OnHotRewardWarriorBtnClicked() { claim_hot_reward(CharacterType::Warrior); }
+void UiManager::OnHotRewardMonsterBtnClicked() { claim_hot_reward(CharacterType::Monster); }
+engine::Routine UiManager::ClaimHotRewardWarriorRoutine() { return hot_reward_claimed(CharacterType::Warrior); }
+engine::Routine UiManager::ClaimHotRewardMonsterRoutine() { return hot_reward_claimed(CharacterType::Monster); }
+
+void UiManager::set_active_hot_reward(CharacterType family, bool isActive) {
+    const bool warriors = family == CharacterType::Warrior;
+    engine::Button* button = (warriors ? hotRewardWarriorBtn : hotRewardMonsterBtn).get();
+    const std::string& id = warriors ? EffectHotRewardWarriorButtonTweenId : EffectHotRewardMonsterButtonTweenId;
+    if (!button) return;
+    if (!isActive) {
+        engine::Engine::current().tweens().kill(id);
+        button->game_object().set_active(false);
+        return;
+    }
+    engine::tween::scale(button->game_object(), glm::vec3(1.1f), 0.4f).set_loops(-1, engine::LoopType::Yoyo).set_id(id);
+    button->game_object().set_active(true);
+}
+
+engine::Routine UiManager::hot_reward_countdown(CharacterType family) {
+    engine::Image* ring = (family == CharacterType::Warrior ? hotRewardWarriorDurationImg : hotRewardMonsterDurationImg).get();
+    const float duration = static_cast<float>(Utility::HotRewardDurationInSeconds);
+    float t = 0.0f;
+    while (t < duration) {
+        if (ring) ring->fill_amount = 1.0f - std::clamp(t / duration, 0.0f, 1.0f);
+        t += engine::time().delta_time();
+        co_await engine::next_frame();
+    }
+    if (ring) ring->fill_amount = 0.0f;
+    co_await engine::next_frame();
+    show_face(family == CharacterType::Warrior ? warrior_button_ : monster_button_);
+}
+
+void UiManager::claim_hot_reward(CharacterType family) {
+    _vibrate();
+    BuyButton& button = family == CharacterType::Warrior ? warrior_button_ : monster_button_;
+    if (!button.board_has_room()) return;
+    const std::string label = std::string("hot_") + label_of(family);
+    const engine::Handle<UiManager> self = this;
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowReward([label] { LevelAnalytics::reward("qor_reward_impression", label.c_str()); },
+                        [self, family, label] {
+                            mark_bought(family);
+                            if (self) self->start_routine(self->hot_reward_claimed(family));
+                            LevelAnalytics::reward("qor_reward_complete", label.c_str());
+                        });
+    analytics_.select_content(label.c_str());
+    LevelAnalytics::reward("qor_reward_click", label.c_str());
+}
+
+engine::Routine UiManager::hot_reward_claimed(CharacterType family) {
+    co_await engine::next_frame();
+    BuyButton& button = family == CharacterType::Warrior ? warrior_button_ : monster_button_;
+    show_face(button);
+    const int amount = with_family(family, [](auto traits) { return decltype(traits)::hot_reward_count; });
     if (family == CharacterType::Monster)
         co_await AddMonstersRoutine(amount);
     else

@@ -22,6 +22,7 @@
 #include "game/hud/LoadingCover.h"
 #include "game/hud/MainBoardPlacer.h"
 #include "game/hud/MainCoinWallet.h"
+#include "game/hud/DialogOffer.h"
 #include "game/hud/PanelGate.h"
 #include "game/hud/ResultScreens.h"
 
@@ -75,6 +76,17 @@ public:
     // The settings, the two reveal panels of a new creature level, the no-ad notice.
     engine::Handle<engine::GameObject> setting_panel, new_character_monster_panel, new_character_warrior_panel,
         unavailableAdsObj;
+    // The hot rewards: one per family, in place of its buy button for 10 s, with a draining ring.
+    engine::Handle<engine::Button> hotRewardWarriorBtn, hotRewardMonsterBtn;
+    engine::Handle<engine::Text> hotRewardWarriorsCountTxt, hotRewardMonstersCountTxt;
+    engine::Handle<engine::Image> hotRewardWarriorDurationImg, hotRewardMonsterDurationImg;
+    static inline const std::string EffectHotRewardWarriorButtonTweenId = "EffectHotRewardWarriorButtonTweenId";
+    static inline const std::string EffectHotRewardMonsterButtonTweenId = "EffectHotRewardMonsterButtonTweenId";
+    bool HasHotRewardShown = false;
+
+    // The hard-level offer.
+    engine::Handle<engine::GameObject> dialog_offer;
+    engine::Handle<DialogOffer> dialogOffer;
     engine::Handle<engine::Text> conditionUnlockChallengeBtnTxt;
     engine::Handle<engine::Image> challengeBtnImage;
     std::string activeChallengeSprite = "ic_cup";
@@ -105,8 +117,11 @@ public:
     void increase_money(int nbr) override;
     void show_win() override;
     void show_lose() override;
-    // A hard level lost: no offer opens; the lose screen, which would follow it, comes at once.
-    void show_dialog_offer(int /*level*/, bool /*isMonster*/) override { show_lose(); }
+    // Every third loss on a hard level: the offer of a strong creature opens in place of the lose screen.
+    void show_dialog_offer(int level, bool isMonster) override;
+    // The offer's close control (two names for one operation): the lose screen follows.
+    void close_dialog_offer();
+    void CloseOfferDialog() { close_dialog_offer(); }
 
     // Level flow.
     void btn_fight();
@@ -142,6 +157,16 @@ public:
     // Places `amount` level-1 creatures of the family for free (a rewarded advertisement, a hot reward).
     engine::Routine AddWarriorsRoutine(int amount);
     engine::Routine AddMonstersRoutine(int amount);
+    // Maybe offers a hot reward to a player short of coins: at most once per attempt, after the tutorial.
+    void ShowHotRewardRandom(int percent);
+    void SetActiveHotRewardWarriorBtn(bool isActive);
+    void SetActiveHotRewardMonsterBtn(bool isActive);
+    engine::Routine DisableHotRewardWarriorRoutine();
+    engine::Routine DisableHotRewardMonsterRoutine();
+    void OnHotRewardWarriorBtnClicked();
+    void OnHotRewardMonsterBtnClicked();
+    engine::Routine ClaimHotRewardWarriorRoutine();
+    engine::Routine ClaimHotRewardMonsterRoutine();
     void ShowSummonBtn();
     void btn_open_shop_card();
     void btn_close_shop_card();
@@ -181,6 +206,10 @@ private:
     void buy_with_ads(BuyButton& button);
     void show_face(BuyButton& button);
     engine::Routine ClaimRewardRoutine(CharacterType family);
+    void set_active_hot_reward(CharacterType family, bool isActive);
+    engine::Routine hot_reward_countdown(CharacterType family);
+    void claim_hot_reward(CharacterType family);
+    engine::Routine hot_reward_claimed(CharacterType family);
     engine::Routine show_win_panel();
     engine::Routine show_lose_panel();
     engine::Routine show_summon_routine();

@@ -2,7 +2,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Visual.h"
@@ -50,9 +54,19 @@ struct RenderScene {
         return picture.pixels();
     }
 
+    // One folder per test process, removed when the process ends: test runs side by side
+    // never share a picture.
     static std::filesystem::path scratch(const std::string& name) {
-        auto dir = std::filesystem::temp_directory_path() / "mergefront-render-tests";
-        std::filesystem::create_directories(dir);
-        return dir / name;
+        struct Folder {
+            std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                        ("mergefront-render-tests-" + std::to_string(getpid()));
+            Folder() { std::filesystem::create_directories(dir); }
+            ~Folder() {
+                std::error_code ignored;
+                std::filesystem::remove_all(dir, ignored);
+            }
+        };
+        static const Folder folder;
+        return folder.dir / name;
     }
 };

@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HardLevelLosses,
     ::testing::Values(LossCase{"MonsterLevel14", 14, "yes", {"lose", "lose", "offer", "lose"}, {{0, true}}, 1},
                       LossCase{"WarriorLevel28", 28, "yes", {"lose", "lose", "offer"}, {{0, false}}, 0},
+                      LossCase{"SixLossesTwoOffers", 95, "yes", {"lose", "lose", "offer", "lose", "lose", "offer"},
+                               {{4, false}, {4, false}}, 0},
                       LossCase{"Level33IsSecond", 33, "yes", {"lose", "lose", "offer"}, {{1, true}}, 0},
                       LossCase{"SwitchedOff", 14, "no", {"lose", "lose", "lose", "lose"}, {}, 0},
                       LossCase{"OrdinaryLevel", 15, "yes", {"lose", "lose", "lose"}, {}, 0}),

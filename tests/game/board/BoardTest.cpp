@@ -393,7 +393,7 @@ TEST_F(Board, SceneTakesItsLineUpsFromTheDataFolderAndStopsCleanlyOnBadData) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::filesystem::path shipped = std::filesystem::path(MERGEFRONT_SOURCE_DIR) / "data";
-    for (const char* file : {"creatures.json", "challenges.json", "daily_tasks.json", "shop.json"})
+    for (const char* file : {"creatures.json", "challenges.json", "daily_tasks.json", "shop.json", "offers.json"})
         std::filesystem::copy_file(shipped / file, folder / file);
     nlohmann::json levels = nlohmann::json::parse(std::ifstream(shipped / "levels.json"));
     levels["levels"][0]["enemies"] = nlohmann::json::parse(

@@ -25,7 +25,7 @@ struct BrokenData {
         folder = fs::temp_directory_path() / ("mergefront-content-" + name + "-" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const char* file : {"creatures.json", "levels.json", "challenges.json", "daily_tasks.json", "shop.json"})
+        for (const char* file : {"creatures.json", "levels.json", "challenges.json", "daily_tasks.json", "shop.json", "offers.json"})
             fs::copy_file(fs::path(MERGEFRONT_SOURCE_DIR) / "data" / file, folder / file);
     }
     ~BrokenData() { fs::remove_all(folder); }
@@ -178,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
               ": listPrice: must list 20 values, found 19"},
         Fault{"FreeCard", "shop.json", [](auto& d) { d["listPrice"][0] = 0; },
               ": listPrice[0]: must be 1 to 1000000000, got 0"},
+        Fault{"OfferPriceMissing", "offers.json", [](auto& d) { d["list_price"].erase(5); },
+              ": list_price: must list 6 values, found 5"},
         Fault{"NumberPastTheTopOf64Bits", "creatures.json",
               [](auto& d) { d["warriors"][0]["health"] = 9223372036854775808ull; },
               ": warriors[0]: 'health' must be 1 to"},

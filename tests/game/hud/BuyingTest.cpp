@@ -51,8 +51,9 @@ TEST(HudBuying, PriceRisesBy128PerPurchaseAndTheFaceTurnsToTheAdvertisementWhenC
     EXPECT_EQ(HudGame::integer(outs[4], 3), 132);
     EXPECT_EQ(game.events("qor_select_content").size(), 5u);
 
-    // The next start shows the same faces from the stored prices.
+    // The next start shows the same faces from the stored prices (no hot reward in their way).
     game.start(1);
+    game.hud().HasHotRewardShown = true;
     game.frames(2);
     EXPECT_TRUE(game.shown(game.hud().btn_warrior_ads));
     EXPECT_TRUE(game.shown(game.hud().btn_monster_ads));
@@ -76,6 +77,15 @@ TEST(HudBuying, FacesAreLeftToTheTutorialUntilItIsDoneButACoinPurchaseStillSwitc
     EXPECT_EQ(game.profile().getcoin(), 1);
     EXPECT_EQ(game.events("qor_select_content").size(), 2u);
     EXPECT_EQ(game.events("qor_spend_virtual_currency").size(), 1u);
+}
+
+TEST(HudBuying, APlayerWhoSpentTheFirstCoinsAndReloadsDuringTheTutorialStillHasTheAdvertisementFaces) {
+    HudGame game;
+    game.play(1);  // level 1, the tutorial not done, too few coins for either family
+    ASSERT_FALSE(game.profile().HasDoneTutorial());
+    EXPECT_TRUE(game.shown(game.hud().btn_warrior_ads));
+    EXPECT_TRUE(game.shown(game.hud().btn_monster_ads));
+    EXPECT_FALSE(game.shown(game.hud().btn_warrior_));
 }
 
 TEST(HudBuying, FullBoardRefusesEveryPurchaseWithoutTakingCoinsOrShowingAnAd) {

@@ -36,8 +36,11 @@ struct HudGame : AdsGame {
             PrefManager::SetInt((c.family == 'm' ? "monster_type" : "warrior_type") + std::to_string(c.slot), c.level);
         logged.clear();
         start(1);
+        // A hot reward comes at random; tests of other things keep it out of their way.
+        if (!allow_hot_rewards) hud().HasHotRewardShown = true;
         frames(2);
     }
+    bool allow_hot_rewards = false;
     // Every cell taken by a level-1 monster.
     static std::vector<Creature> full_board() {
         std::vector<Creature> out;
