@@ -35,8 +35,8 @@ public:
     // creature) when the wallet is short.
     std::optional<int> buy();
     // Places `amount` creatures for free, 0.15 s apart, each with "deploy" and then
-    // `on_placed`; a turn that finds the board full is skipped without waiting. The
-    // board is saved once at the end. Prices and coins stay as they are.
+    // `on_placed`; a turn that finds the board full is skipped without waiting. Each
+    // creature is saved as it is placed. Prices and coins stay as they are.
     engine::Routine place_free(int amount, std::function<void()> on_placed);
 
 private:

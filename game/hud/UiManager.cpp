@@ -140,8 +140,9 @@ void UiManager::OnDestroy() {
 // ---------------------------------------------------------------- the ledger and balances
 
 void UiManager::calcul_total_coin_in_level(int nbr) {
-    ledger_.totalCoinInLevelWithoutReward += nbr;
-    ledger_.totalCoinInLevel += nbr;
+    // The ledger holds at the top of the range, as the balances do.
+    ledger_.totalCoinInLevelWithoutReward = Balance::add(ledger_.totalCoinInLevelWithoutReward, nbr);
+    ledger_.totalCoinInLevel = Balance::add(ledger_.totalCoinInLevel, nbr);
 }
 
 void UiManager::increase_money(int nbr) {
@@ -154,7 +155,7 @@ void UiManager::increase_money(int nbr) {
 void UiManager::increment_gems(int index) {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
-    ledger_.totalGemAdditionInLevel += index;
+    ledger_.totalGemAdditionInLevel = Balance::add(ledger_.totalGemAdditionInLevel, index);
     profile->set_gem(Balance::add(profile->get_gem(), index));
     gems_.show();
 }
@@ -162,7 +163,7 @@ void UiManager::increment_gems(int index) {
 void UiManager::spend_gems(int index) {
     GameManager* profile = GameManager::instance.get();
     if (!profile) return;
-    ledger_.totalGemSpendInLevel += index;
+    ledger_.totalGemSpendInLevel = Balance::add(ledger_.totalGemSpendInLevel, index);
     profile->set_gem(profile->get_gem() - index);
     gems_.show();
 }
@@ -312,7 +313,8 @@ void UiManager::fly_in(FlyingCurrency& currency, int LevelLedger::*ledger, const
     const engine::Handle<UiManager> self = this;
     currency.credit(pos.rect().center(), amount, [self, ledger, amount, landed = std::move(landed)] {
         if (!self) return;
-        self.get()->ledger_.*ledger += amount;
+        int& total = self.get()->ledger_.*ledger;
+        total = Balance::add(total, amount);
         play("coin");
         if (landed) landed();
     });
@@ -343,7 +345,7 @@ void UiManager::buy_with_coins(BuyButton& button) {
     if (const std::optional<int> price = button.buy()) {
         mark_bought(button.family());
         ++ledger_.charactersBoughtCount;
-        ledger_.coinSpendInLevel += *price;
+        ledger_.coinSpendInLevel = Balance::add(ledger_.coinSpendInLevel, *price);
         coins_.show();
         warrior_button_.switch_to_ads_when_short();
         monster_button_.switch_to_ads_when_short();
