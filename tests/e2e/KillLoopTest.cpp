@@ -128,7 +128,13 @@ TEST(KillLoop, RandomKillsWhileBuyingAndMergingNeverTearOrLoseTheSave) {
               0);
 
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> kill_after_ms(30, 450);
+    // One whole run, unkilled, sets the pace: kills fall anywhere inside a run however fast the build is
+    // (a sanitizer build is many times slower).
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(run_mergefront(folder.path(), random_actions(random)).exit_code, 0);
+    const auto whole_run_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start).count();
+    std::uniform_int_distribution<long long> kill_after_ms(whole_run_ms / 20, whole_run_ms * 9 / 10);
     const fs::path script = folder.path() / "actions.txt";
     int killed = 0, torn_saves = 0, lost_boards = 0;
     const int kills = kills_to_run();
