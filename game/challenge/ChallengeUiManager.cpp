@@ -151,7 +151,7 @@ void ChallengeUiManager::OnClickFightBtn() {
     Vibrate();
     play("button");
     isStartedFight_ = true;
-    for (auto* object : {&gameControlObj, &backBtnObj, &coinContainerObj, &cadre_mesh}) set_shown(*object, false);
+    for (auto* object : {&gameControlObj, &backBtnObj, &coinContainerObj, &btn_setting, &cadre_mesh}) set_shown(*object, false);
     if (Players* players = Players::Instance.get()) players->choose_enemy_for_fight_start();
     if (Enemies* enemies = Enemies::Instance.get()) enemies->choose_player_for_fight_start();
 }

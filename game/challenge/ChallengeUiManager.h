@@ -41,6 +41,7 @@ public:
     engine::Handle<engine::ParticleEffect> confetti;
     engine::Handle<CoinGeneration> coinGeneration;  // the coins flying to the counter
     engine::Handle<engine::GameObject> setting_panel;  // the settings, as in the main scene
+    engine::Handle<engine::GameObject> btn_setting;    // its button, hidden with the board controls
 
     void Awake() override;
     void Start() override;

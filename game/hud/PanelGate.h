@@ -8,6 +8,10 @@
 // notification, closing restarts the board and lowers it. The notification is raised only while someone listens.
 class PanelGate {
 public:
+    // Reopens the run gate of the mode being played, unless its battle has ended: the end of a
+    // battle closes the gate for good, whatever panel was open over it.
+    static void restart_board();
+
     explicit PanelGate(engine::Signal<bool>& dialogState) : dialogState_(dialogState) {}
 
     // `notify` false: the board stops or restarts, the notification stays as it is (the gem shop).

@@ -1,9 +1,9 @@
 #include "game/hud/SettingUi.h"
 
-#include "game/core/GameManager.h"
 #include "game/core/ModeHud.h"
 #include "game/core/PrefManager.h"
 #include "game/core/SoundManager.h"
+#include "game/hud/PanelGate.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void SettingUi::flip(const engine::Handle<engine::GameObject>& toggle, const cha
 }
 
 void SettingUi::btn_close() {
-    if (GameManager* profile = GameManager::instance.get()) profile->SetRunGameStatus(true);
+    PanelGate::restart_board();
     if (OnChangeShowDialogState && OnChangeShowDialogState->listener_count() > 0) OnChangeShowDialogState->invoke(false);
     game_object().set_active(false);
 }

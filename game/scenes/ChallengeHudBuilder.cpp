@@ -72,7 +72,7 @@ void wheel_panel(engine::GameObject& canvas) {
     spin.turnBtn = &button(*card, "turnBtn", {0.5f, 1.0f}, {0, -260}, {520, 150}, kGreen, {});
     caption(spin.turnBtn->game_object(), "Caption", {0.5f, 0.5f}, {0, 0}, {520, 150}, "SPIN", 70.0f);
     spin.turnAdsBtn = &button(*card, "turnAdsBtn", {0.5f, 1.0f}, {0, -260}, {520, 150}, kOrange, {});
-    caption(spin.turnAdsBtn->game_object(), "Caption", {0.5f, 0.5f}, {0, 0}, {520, 150}, "AD  SPIN AGAIN", 56.0f);
+    caption(spin.turnAdsBtn->game_object(), "Caption", {0.5f, 0.5f}, {0, 0}, {520, 150}, "AD  SPIN AGAIN", 46.0f);
     spin.claimBtn = &button(*card, "claimWheelBtn", {0.5f, 1.0f}, {0, -90}, {520, 130}, kGold, {});
     caption(spin.claimBtn->game_object(), "Caption", {0.5f, 0.5f}, {0, 0}, {520, 130}, "CLAIM", 62.0f, kInk);
 }
@@ -89,7 +89,7 @@ void win_panel(engine::GameObject& canvas, ChallengeUiManager& hud) {
     engine::GameObject& icon = ui_build::node(plate, "Icon", {0.0f, 0.5f}, {70, 0}, {90, 90});
     ui_build::panel(icon, glm::vec4(1.0f), 0.0f).icon = "ic_coin";
     panel.coinTxt = &caption(plate, "Amount", {0.5f, 0.5f}, {40, 0}, {320, 120}, "", 72.0f, kGold);
-    // The bar is drawn as wide as the arrow's sweep; beyond the zones it shows its plain ground.
+    // The arrow turns beyond the zones, so the outer x2 zones are drawn out to its turning points.
     const MultiplierBar shape(ChallengeWinPanel::ChallengeZones(), panel.arrowMinPosX, panel.arrowMaxPosX, panel.speedArrow);
     panel.arrowRectTransform = &build_multiplier_bar(*card, {0, 580}, shape, 1.8f);
 
@@ -139,12 +139,10 @@ void build_challenge_hud(engine::Scene& scene) {
     engine::GameObject& title = ui_build::node(ingame, "Title", {0.5f, 0.0f}, {0, 215}, {460, 90});
     ui_build::panel(title, kPlate, 45.0f).raycast_target = false;
     caption(title, "Caption", {0.5f, 0.5f}, {0, 0}, {460, 90}, "CHALLENGE", 50.0f, kGold);
-    hud.backBtnObj = &captioned_button(ingame, "backBtn", {1.0f, 0.0f}, {-160, 90}, {240, 96}, kGrey, "BACK", 46.0f,
-                                       call(hud, &ChallengeUiManager::OnClickBackBtn))
-                          .game_object();
-
-    side_button(ingame, "btn_setting", {0.0f, 0.0f}, {110, 320}, "ic_settings", "SETTINGS", 28.0f,
-                kSlate, call(hud, &ChallengeUiManager::OnClickSettingBtn));
+    hud.btn_setting = side_button(ingame, "btn_setting", {0.0f, 0.0f}, {110, 320}, "ic_settings", "SETTINGS", 28.0f,
+                                  kSlate, call(hud, &ChallengeUiManager::OnClickSettingBtn))
+                          .game_object()
+                          .parent();
 
     engine::GameObject& controls = ui_build::fill(ingame, "gameControlObj");
     hud.gameControlObj = &controls;
@@ -167,6 +165,10 @@ void build_challenge_hud(engine::Scene& scene) {
 
     hud.setting_panel = &build_setting_panel(canvas, ChallengeUiManager::OnChangeShowDialogState);
     wheel_panel(canvas);  // under the result panels
+    // Over the wheel: a player who only came to look leaves without spinning.
+    hud.backBtnObj = &captioned_button(canvas, "backBtn", {1.0f, 0.0f}, {-160, 90}, {240, 96}, kGrey, "BACK", 46.0f,
+                                       call(hud, &ChallengeUiManager::OnClickBackBtn))
+                          .game_object();
     win_panel(canvas, hud);
     lose_panel(canvas, hud);
     hud.coinGeneration = &build_currency_flight(canvas, "coinGeneration", "ic_coin", hud.curCoinTxt);

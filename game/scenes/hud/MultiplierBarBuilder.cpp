@@ -1,6 +1,7 @@
 #include "game/scenes/hud/MultiplierBarBuilder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -29,8 +30,12 @@ engine::RectTransform& build_multiplier_bar(engine::GameObject& parent, glm::vec
     engine::GameObject& holder = ui_build::node(parent, "MultiplierBar", {0.5f, 0.0f}, position, {width, kHeight});
     holder.transform.local_scale = {pixels_per_unit, pixels_per_unit, 1.0f};
     ui_build::panel(holder, {0.07f, 0.08f, 0.13f, 1.0f}, 14.0f).raycast_target = false;
-    for (const MultiplierBar::Zone& zone : bar.zones()) {
-        const float from = std::max(zone.from, bar.min_x()), to = std::min(zone.to, bar.max_x());
+    const std::vector<MultiplierBar::Zone>& zones = bar.zones();
+    for (const MultiplierBar::Zone& zone : zones) {
+        // The outer zones run on to the arrow's turning points: past the zones the arrow keeps the
+        // multiplier it last crossed, which on a sweep outwards is the outer zone's.
+        const float from = &zone == &zones.front() ? bar.min_x() : std::max(zone.from, bar.min_x());
+        const float to = &zone == &zones.back() ? bar.max_x() : std::min(zone.to, bar.max_x());
         if (to <= from) continue;
         const glm::vec2 at{(from + to) * 0.5f, 0.0f};
         engine::GameObject& cell = ui_build::node(holder, fmt::format("x{}", zone.multiplier), {0.5f, 0.5f}, at,

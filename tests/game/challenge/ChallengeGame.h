@@ -44,6 +44,13 @@ struct ChallengeGame : AdsGame {
     static bool shown(const engine::Handle<engine::GameObject>& o) { return o && o->active_in_hierarchy(); }
     static bool shown(const engine::Handle<engine::Button>& b) { return b && b->game_object().active_in_hierarchy(); }
     std::string scene() { return t.engine.active_scene().name(); }
+    // Back in the main scene a few frames after a way out was pressed, the challenge still to play.
+    void expect_left_open_challenge() {
+        frames(3);
+        EXPECT_EQ(scene(), "levels");
+        EXPECT_EQ(Utility::CurGameMode, Utility::GameMode::Main);
+        EXPECT_EQ(ChallengeModeManager::GetMinLevelWithoutCompletedChallenge(), 6) << "the challenge is still open";
+    }
 
     // "m3", "w1" or "-" for every cell, in board order.
     std::vector<std::string> cells() {

@@ -158,6 +158,7 @@ TEST(ChallengeHud, TheFightStartsOnceAndStopsTheBoardControls) {
     EXPECT_FALSE(game.shown(hud.gameControlObj));
     EXPECT_FALSE(game.shown(hud.backBtnObj));
     EXPECT_FALSE(game.shown(hud.coinContainerObj));
+    EXPECT_FALSE(game.shown(hud.btn_setting)) << "a panel over the fight would freeze the battle";
     const auto& haptics = dynamic_cast<engine::HeadlessHaptics&>(game.t.engine.haptics());
     const int pulses = haptics.pulses;
     ASSERT_GT(pulses, 0);
@@ -215,10 +216,7 @@ TEST(ChallengeResult, ALossKeepsTheChallengeOpenAndRetryStartsAFreshRun) {
     game.kill_players();
     game.seconds(1.1);
     game.tap("btn_continue_lose");
-    game.frames(3);
-    EXPECT_EQ(game.scene(), "levels");
-    EXPECT_EQ(Utility::CurGameMode, Utility::GameMode::Main);
-    EXPECT_EQ(ChallengeModeManager::GetMinLevelWithoutCompletedChallenge(), 6) << "the challenge is still open";
+    game.expect_left_open_challenge();
 }
 
 TEST(ChallengeBoard, AMergeTurnsAtOnceCountsForTheDailyTaskAndStoresNothing) {
@@ -292,4 +290,29 @@ TEST(ChallengeHud, TheSettingsPanelStopsTheChallengeBoardAndClosingItRestartsTha
     EXPECT_TRUE(game.board().CanRunGame);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(lowered, 1);
+}
+
+TEST(ChallengeHud, BackLeavesFromUnderTheCoinWheelWithoutASpin) {
+    ChallengeGame game;
+    game.enter(6);
+    ASSERT_TRUE(game.shown(game.hud().btn_setting));
+    ASSERT_TRUE(game.wheel().game_object().active_in_hierarchy());
+    game.tap("backBtn");
+    game.expect_left_open_challenge();
+}
+
+TEST(ChallengeHud, ClosingTheSettingsAfterTheBattleEndedKeepsTheBoardStoppedAndTheResultComesOnce) {
+    ChallengeGame game;
+    game.enter(6);
+    game.give_coins(0);
+    game.tap("fightBtn");
+    game.kill_players();
+    ASSERT_FALSE(game.board().CanRunGame);
+    game.hud().OnClickSettingBtn();
+    game.tap("btn_close_setting");
+    EXPECT_FALSE(game.shown(game.hud().setting_panel));
+    EXPECT_FALSE(game.board().CanRunGame) << "the end of the battle closed the gate for good";
+    game.seconds(1.1);
+    EXPECT_TRUE(game.shown(game.hud().losePanelObj));
+    EXPECT_EQ(static_cast<engine::HeadlessAudio&>(game.t.engine.audio()).played["lose"], 1);
 }

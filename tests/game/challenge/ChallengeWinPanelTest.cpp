@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "tests/game/challenge/ChallengeGame.h"
 
@@ -121,4 +123,27 @@ TEST(ChallengeWinPanel, AClaimWithoutAnAdvertisementCreditsNothingAndStays) {
     game.tap("noThanksBtn");
     ASSERT_TRUE(game.run_until([&] { return game.scene() == "levels"; }, 3.0));
     EXPECT_EQ(game.profile().getcoin(), 17000);
+}
+
+TEST(ChallengeWinPanel, TheBarIsDrawnUnderBothTurningPointsWithTheMultiplierPaidThere) {
+    WonChallenge game;
+    game.win();
+    ChallengeWinPanel& panel = game.win_panel();
+    panel.active = false;
+    engine::RectTransform& arrow = *panel.arrowRectTransform;
+    // The drawn zone under x, with the 2-unit gap each cell leaves on its sides.
+    const auto zone_under = [&](float x) -> std::string {
+        for (const auto& cell : arrow.game_object().parent()->children()) {
+            const auto* rect = cell->get_component<engine::RectTransform>();
+            const float half = rect->size_delta.x * 0.5f + 2.0f;
+            if (cell.get() != &arrow.game_object() && std::abs(rect->anchored_position.x - x) <= half) return cell->name;
+        }
+        return "nothing";
+    };
+    for (const float turning_point : {panel.arrowMaxPosX, panel.arrowMinPosX}) {
+        SCOPED_TRACE(turning_point);
+        for (int frame = 0; frame < 200 && arrow.anchored_position.x != turning_point; ++frame) panel.Sweep(1.0f / 60.0f);
+        ASSERT_EQ(arrow.anchored_position.x, turning_point);
+        EXPECT_EQ(zone_under(turning_point), "x" + std::to_string(panel.multi));
+    }
 }

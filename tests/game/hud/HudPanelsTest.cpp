@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioBackend.h"
+#include "game/battle/Players.h"
 #include "game/challenge/ChallengeModeController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/hud/ChallengeButtonState.h"
@@ -77,6 +78,24 @@ TEST(HudPanels, SettingsOpenFromTheHudAndCloseThroughTheirPanel) {
     EXPECT_FALSE(HudGame::shown(game.hud().setting_panel));
     EXPECT_TRUE(game.board().game_run);
     EXPECT_EQ(game.raised, (std::vector<bool>{true, false}));
+}
+
+TEST(HudPanels, AfterTheBattleHasEndedClosingAPanelLeavesTheBoardStopped) {
+    HudGame game;
+    game.play(50, 99, {{12, 'm', 1}});
+    game.tap("fightBtn");
+    for (auto m : std::vector(Players::Instance->list_active_monsters))
+        if (m) Players::Instance->remove_from_active_monsters(m.get());
+    for (auto w : std::vector(Players::Instance->list_active_warriors))
+        if (w) Players::Instance->remove_from_active_warriors(w.get());
+    ASSERT_TRUE(Players::Instance->battle_ended);
+    UiManager& hud = game.hud();
+    hud.btn_open_card_panel();
+    hud.btn_close_card_panel();
+    EXPECT_FALSE(game.board().game_run);
+    hud.btn_open_setting();
+    game.tap("btn_close_setting");
+    EXPECT_FALSE(game.board().game_run);
 }
 
 TEST(HudPanels, CardPanelLogsItsLevelNumberOnOpeningAndItsIndexOnClosingAndSwitchesTabs) {
