@@ -69,6 +69,7 @@ struct SpecialSource {
     const char* name;
     void (*make)(const std::filesystem::path& file);
 };
+void PrintTo(const SpecialSource& s, std::ostream* os) { *os << s.name; }
 class ConcurrentRemoteConfigSpecialSource : public ::testing::TestWithParam<SpecialSource> {};
 
 TEST_P(ConcurrentRemoteConfigSpecialSource, IsAFailedFetch) {
