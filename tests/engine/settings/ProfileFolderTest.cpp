@@ -55,6 +55,8 @@ struct UnknownFolderCase {
     std::map<std::string, std::string> environment;
 };
 
+void PrintTo(const UnknownFolderCase& c, std::ostream* os) { *os << c.name; }
+
 class UnknownProfileFolderTest : public ::testing::TestWithParam<UnknownFolderCase> {};
 
 TEST_P(UnknownProfileFolderTest, IsReportedWithWhatToDo) {

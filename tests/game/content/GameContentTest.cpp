@@ -195,6 +195,8 @@ struct NotAFile {
     const char* problem;
 };
 
+void PrintTo(const NotAFile& c, std::ostream* os) { *os << c.name; }
+
 class GameContentNotAFile : public ::testing::TestWithParam<NotAFile> {};
 
 TEST_P(GameContentNotAFile, IsAContentErrorNotACrashOrAHang) {

@@ -9,6 +9,12 @@ struct ZoneCase {
     std::optional<int> multiplier;
 };
 
+void PrintTo(const ZoneCase& c, std::ostream* os) {
+    *os << "x " << c.x << " -> ";
+    if (c.multiplier) *os << "x" << *c.multiplier;
+    else *os << "outside";
+}
+
 class WinRewardZones : public ::testing::TestWithParam<ZoneCase> {};
 
 }  // namespace
