@@ -12,8 +12,10 @@ namespace {
 
 // A flat triangle whose bounding box covers more output pixels than this goes as rows.
 constexpr float kRowFillArea = 1500.0f;
-// Pictures kept in textures: at most this many bytes.
-constexpr std::size_t kPictureBudget = 96u << 20;
+// Pictures kept in textures: at most this many bytes. A whole fight of a full board
+// against a full enemy zone at 1080 x 1920 shows about 800 pictures (every level on the
+// field in every frame of running, striking and falling, both ways round), about 30 MB.
+constexpr std::size_t kPictureBudget = 32u << 20;
 constexpr int kMaxPictureSide = 1024;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -25,7 +27,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlTextCache& text)
     batch_.reserve(1 << 14);
 }
 
-SdlPainter::~SdlPainter() = default;
+SdlPainter::~SdlPainter() {
+    if (picture_canvas_) SDL_DestroyTexture(picture_canvas_);
+}
 
 void SdlPainter::begin(const Letterbox& view) {
     batch_.clear();
@@ -47,6 +51,8 @@ void SdlPainter::triangles(std::span<const PaintVertex> vertices) {
     const float s = view_.scale();
     const glm::vec2 o = view_.offset();
     auto out = [&](std::size_t i) { return o + vertices[i].position * s; };
+    if (painting_picture_)
+        for (const PaintVertex& v : vertices) mark_painted(o + v.position * s, o + v.position * s);
     auto flat = [&](std::size_t first) {
         return vertices[first].color == vertices[first + 1].color && vertices[first + 1].color == vertices[first + 2].color;
     };
@@ -142,6 +148,7 @@ void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& 
     if (align == TextAlign::Right) x -= static_cast<float>(line->width);
     const SDL_FRect dest{std::round(x), std::round(at.y), static_cast<float>(line->width),
                          static_cast<float>(line->height)};
+    if (painting_picture_) mark_painted({dest.x, dest.y}, {dest.x + dest.w, dest.y + dest.h});
     SDL_SetTextureColorMod(line->texture, channel(style.color.r), channel(style.color.g), channel(style.color.b));
     SDL_SetTextureAlphaMod(line->texture, channel(style.color.a));
     SDL_RenderCopyF(renderer_, line->texture, nullptr, &dest);
@@ -176,68 +183,95 @@ void SdlPainter::apply_clip() {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlPainter::picture(std::uint64_t key, glm::vec2 at, const PaintRect& bounds, const PictureDraw& draw) {
-    if (painting_picture_) return draw(*this, at);
-    // The same drawing at another screen scale is another picture.
-    const std::uint64_t full_key = key ^ (std::bit_cast<std::uint32_t>(view_.scale()) * 0x9E3779B97F4A7C15ull);
+void SdlPainter::picture(std::uint64_t key, const PaintRect& bounds, float detail, glm::vec2 at, float scale,
+                         const PictureDraw& draw) {
+    if (painting_picture_) return draw(*this, at, scale);
+    // Kept in output pixels: the same drawing in a window of another size is another picture.
+    const float resolution = detail * view_.scale();
+    const std::uint64_t full_key = key ^ (std::bit_cast<std::uint32_t>(resolution) * 0x9E3779B97F4A7C15ull);
     const Picture* p = pictures_.find(full_key);
-    if (!p) p = make_picture(full_key, bounds, draw);
-    if (!p) return draw(*this, at);
+    if (!p) p = make_picture(full_key, bounds, resolution, draw);
+    if (!p) return draw(*this, at, scale);
+    if (p->size.x <= 0 || p->size.y <= 0) return;  // painted nothing (a creature faded out)
     flush();
-    if (p->used.w <= 0 || p->used.h <= 0) return;  // painted nothing (a creature faded out)
     const glm::vec2 origin = view_.to_output(at);
-    const SDL_FRect dest{std::round(origin.x) + static_cast<float>(p->offset.x + p->used.x),
-                         std::round(origin.y) + static_cast<float>(p->offset.y + p->used.y), static_cast<float>(p->used.w),
-                         static_cast<float>(p->used.h)};
-    SDL_RenderCopyF(renderer_, p->texture, &p->used, &dest);
+    const float zoom = scale / detail;
+    // Shown at the size it was kept at, it lands on whole pixels and copies unscaled.
+    const SDL_FRect dest = zoom == 1.0f ? SDL_FRect{std::round(origin.x) + static_cast<float>(p->offset.x),
+                                                    std::round(origin.y) + static_cast<float>(p->offset.y),
+                                                    static_cast<float>(p->size.x), static_cast<float>(p->size.y)}
+                                        : SDL_FRect{origin.x + static_cast<float>(p->offset.x) * zoom,
+                                                    origin.y + static_cast<float>(p->offset.y) * zoom,
+                                                    static_cast<float>(p->size.x) * zoom, static_cast<float>(p->size.y) * zoom};
+    SDL_RenderCopyF(renderer_, p->texture, nullptr, &dest);
 }
 
-const SdlPainter::Picture* SdlPainter::make_picture(std::uint64_t key, const PaintRect& bounds, const PictureDraw& draw) {
-    const float s = view_.scale();
-    const glm::ivec2 lo(glm::floor(bounds.min * s)), hi(glm::ceil(bounds.max * s));
+void SdlPainter::mark_painted(glm::vec2 min, glm::vec2 max) {
+    painted_.min = glm::min(painted_.min, min);
+    painted_.max = glm::max(painted_.max, max);
+}
+
+SDL_Texture* SdlPainter::canvas_for_pictures(glm::ivec2 size) {
+    // Grown to the largest picture so far, in steps, rather than made at the largest possible.
+    if (picture_canvas_ && size.x <= picture_canvas_size_.x && size.y <= picture_canvas_size_.y) return picture_canvas_;
+    if (picture_canvas_) SDL_DestroyTexture(picture_canvas_);
+    picture_canvas_size_ = glm::min(glm::max(picture_canvas_size_, (size + 127) / 128 * 128), glm::ivec2(kMaxPictureSide));
+    picture_canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, picture_canvas_size_.x,
+                                        picture_canvas_size_.y);
+    if (picture_canvas_) SDL_SetTextureBlendMode(picture_canvas_, SDL_BLENDMODE_NONE);
+    else picture_canvas_size_ = glm::ivec2(0);
+    return picture_canvas_;
+}
+
+const SdlPainter::Picture* SdlPainter::make_picture(std::uint64_t key, const PaintRect& bounds, float resolution,
+                                                    const PictureDraw& draw) {
+    const glm::ivec2 lo(glm::floor(bounds.min * resolution)), hi(glm::ceil(bounds.max * resolution));
     const glm::ivec2 size = hi - lo;
     if (size.x <= 0 || size.y <= 0 || size.x > kMaxPictureSide || size.y > kMaxPictureSide) return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* canvas = canvas_for_pictures(size);
+    if (!canvas) return nullptr;
 
     flush();
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
     const Letterbox saved_view = view_;
     std::vector<PaintRect> saved_clips = std::move(clips_);
-    SDL_SetRenderTarget(renderer_, texture);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    view_ = Letterbox(saved_view.canvas(), s, -glm::vec2(lo));
+    SDL_SetRenderTarget(renderer_, canvas);
+    view_ = Letterbox(saved_view.canvas(), saved_view.scale(), -glm::vec2(lo));
     clips_.assign(1, PaintRect{{0.0f, 0.0f}, glm::vec2(size)});
     apply_clip();
+    const SDL_Rect area{0, 0, size.x, size.y};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &area);
     painting_picture_ = true;
-    draw(*this, {0.0f, 0.0f});
+    painted_ = {glm::vec2(1e30f), glm::vec2(-1e30f)};
+    draw(*this, {0.0f, 0.0f}, resolution / saved_view.scale());
     flush();
     painting_picture_ = false;
-    // Only the part that was painted is copied each frame: bounds are drawn generously.
-    glm::ivec2 used_min = size, used_max(0);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.x * 4) == 0) {
-        for (int y = 0; y < size.y; ++y)
-            for (int x = 0; x < size.x; ++x)
-                if (pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)] >> 24) {
-                    used_min = glm::min(used_min, glm::ivec2(x, y));
-                    used_max = glm::max(used_max, glm::ivec2(x + 1, y + 1));
-                }
-    } else {
-        used_min = glm::ivec2(0);
-        used_max = size;
+
+    // Only the part painted is kept (bounds are drawn generously), found from what was
+    // drawn rather than by reading pixels back from the renderer.
+    const glm::ivec2 used_min = glm::max(glm::ivec2(glm::floor(painted_.min)), glm::ivec2(0));
+    const glm::ivec2 used_max = glm::min(glm::ivec2(glm::ceil(painted_.max)), size);
+    const glm::ivec2 used = glm::max(used_max - used_min, glm::ivec2(0));
+    SDL_Texture* texture = nullptr;
+    if (used.x > 0 && used.y > 0) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, used.x, used.y);
+        if (texture) {
+            const SDL_Rect from{used_min.x, used_min.y, used.x, used.y};
+            SDL_SetRenderTarget(renderer_, texture);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, canvas, &from, nullptr);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
     }
     SDL_SetRenderTarget(renderer_, screen);
     view_ = saved_view;
     clips_ = std::move(saved_clips);
     apply_clip();
-
-    const SDL_Rect used{used_min.x, used_min.y, std::max(0, used_max.x - used_min.x), std::max(0, used_max.y - used_min.y)};
-    return &pictures_.keep(key, Picture{texture, lo, size, used});
+    if (!texture && used.x > 0 && used.y > 0) return nullptr;
+    return &pictures_.keep(key, Picture{texture, lo + used_min, texture ? used : glm::ivec2(0)});
 }
 
 }  // namespace engine::sdl

@@ -20,7 +20,8 @@ namespace engine::sdl {
 // SDL's software renderer pays per triangle and per pixel of each triangle's bounding
 // box, so: small triangles are gathered into one SDL_RenderGeometry call; large
 // flat-coloured ones go as rows of rectangles (its fast fill); and pictures (creature
-// frames) are painted once into a texture and then only copied.
+// frames) are painted once into a texture at a fixed resolution and then only copied,
+// scaled to the size they are shown at.
 class SdlPainter final : public Painter {
 public:
     SdlPainter(SDL_Renderer* renderer, SdlTextCache& text);
@@ -40,7 +41,8 @@ public:
     glm::vec2 measure_text(std::string_view utf8, const TextStyle& style) override;
     void push_clip(const PaintRect& rect) override;
     void pop_clip() override;
-    void picture(std::uint64_t key, glm::vec2 at, const PaintRect& bounds, const PictureDraw& draw) override;
+    void picture(std::uint64_t key, const PaintRect& bounds, float detail, glm::vec2 at, float scale,
+                 const PictureDraw& draw) override;
 
     const Letterbox& view() const { return view_; }
     const SdlPictureCache& pictures() const { return pictures_; }
@@ -50,7 +52,12 @@ private:
     void apply_clip();
     // Fills a convex outline (output pixels) row by row; false if it is not convex.
     bool fill_rows(std::span<const glm::vec2> polygon, const glm::vec4& color);
-    const Picture* make_picture(std::uint64_t key, const PaintRect& bounds, const PictureDraw& draw);
+    // Paints a picture at `resolution` output pixels to a unit and keeps the part painted.
+    const Picture* make_picture(std::uint64_t key, const PaintRect& bounds, float resolution, const PictureDraw& draw);
+    // The texture pictures are painted in before their painted part is kept, at least `size`.
+    SDL_Texture* canvas_for_pictures(glm::ivec2 size);
+    // While a picture is painted: the box, in output pixels, of everything it painted.
+    void mark_painted(glm::vec2 min, glm::vec2 max);
 
     SDL_Renderer* renderer_;
     SdlTextCache& text_;
@@ -60,7 +67,10 @@ private:
     std::vector<SDL_FRect> rows_;
     std::vector<PaintRect> clips_;  // in output pixels, each already intersected with the one below
     SdlPictureCache pictures_;
+    SDL_Texture* picture_canvas_ = nullptr;
+    glm::ivec2 picture_canvas_size_{0};
     bool painting_picture_ = false;
+    PaintRect painted_;
 };
 
 }  // namespace engine::sdl

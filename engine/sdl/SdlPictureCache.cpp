@@ -15,7 +15,8 @@ constexpr std::uint64_t kKeepFrames = 600;  // a picture unused for ten seconds 
 SdlPictureCache::SdlPictureCache(std::size_t budget_bytes) : budget_(budget_bytes) {}
 
 SdlPictureCache::~SdlPictureCache() {
-    for (auto& [key, p] : pictures_) SDL_DestroyTexture(p.texture);
+    for (auto& [key, p] : pictures_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
 }
 
 const SdlPictureCache::Picture* SdlPictureCache::find(std::uint64_t key) {
@@ -35,13 +36,15 @@ const SdlPictureCache::Picture& SdlPictureCache::keep(std::uint64_t key, Picture
 
 void SdlPictureCache::end_frame() {
     ++frame_;
-    const bool over_budget = bytes_ > budget_;
+    std::uint64_t oldest = frame_;
+    for (const auto& [key, p] : pictures_) oldest = std::min(oldest, p.last_used);
+    if (bytes_ <= budget_ && frame_ - oldest <= kKeepFrames) return;  // most frames: nothing to let go
     std::vector<std::pair<std::uint64_t, std::uint64_t>> by_age;  // last used, key
-    for (auto& [key, p] : pictures_) by_age.emplace_back(p.last_used, key);
+    by_age.reserve(pictures_.size());
+    for (const auto& [key, p] : pictures_) by_age.emplace_back(p.last_used, key);
     std::sort(by_age.begin(), by_age.end());
-    for (auto& [last_used, key] : by_age) {
-        const bool stale = frame_ - last_used > kKeepFrames;
-        if (!stale && !(over_budget && bytes_ > budget_ * 3 / 4)) break;
+    for (const auto& [last_used, key] : by_age) {
+        if (frame_ - last_used <= kKeepFrames && bytes_ <= budget_) break;
         drop(key);
     }
 }
@@ -49,7 +52,7 @@ void SdlPictureCache::end_frame() {
 void SdlPictureCache::drop(std::uint64_t key) {
     const auto it = pictures_.find(key);
     bytes_ -= it->second.bytes();
-    SDL_DestroyTexture(it->second.texture);
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     pictures_.erase(it);
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include <SDL_rect.h>
 #include <glm/glm.hpp>
 
 struct SDL_Texture;
@@ -18,8 +17,7 @@ public:
     struct Picture {
         SDL_Texture* texture = nullptr;  // owned by the cache
         glm::ivec2 offset{0};            // of the texture's top left from the picture's origin, in texture pixels
-        glm::ivec2 size{0};              // of the texture
-        SDL_Rect used{0, 0, 0, 0};       // the painted part of the texture
+        glm::ivec2 size{0};              // of the texture: the part of the picture that was painted
         std::uint64_t last_used = 0;
         std::size_t bytes() const { return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u; }
     };

@@ -32,20 +32,21 @@ private:
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-engine::PaintRect placed(const engine::PaintRect& box, float facing, float scale) {
-    const glm::vec2 lo = box.min * scale, hi = box.max * scale;
-    if (facing >= 0.0f) return {lo, hi};
-    return {{-hi.x, lo.y}, {-lo.x, hi.y}};
+// Creatures are kept at about the size they have on the board's front row (canvas pixels
+// to a unit of their drawing); wherever they stand, the copy is scaled to their size there.
+constexpr float kCreatureDetail = 1.25f;
+
+engine::PaintRect facing_box(const engine::PaintRect& box, float facing) {
+    if (facing >= 0.0f) return box;
+    return {{-box.max.x, box.min.y}, {-box.min.x, box.max.y}};
 }
 
 }  // namespace
 
 void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CharacterType family) {
     const int level = std::max(1, sight.visual.variant);
-    // The visual's height is a level-1 creature's; the drawing is 100 units tall. Sizes are
-    // snapped to steps of 2% so creatures in one row share their pictures.
-    const float exact = std::max(sight.world_size.y * sight.pixels_per_unit / 100.0f, 1e-3f);
-    const float units = std::exp2(std::round(std::log2(exact) * 36.0f) / 36.0f);
+    // The visual's height is a level-1 creature's; the drawing is 100 units tall.
+    const float units = std::max(sight.world_size.y * sight.pixels_per_unit / 100.0f, 1e-3f);
     const glm::vec4& tint = sight.visual.color;
     CreaturePose pose;
     pose.state = sight.pose;
@@ -58,17 +59,17 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
         engine::Pen(painter).translated(sight.anchor).scaled(units).ellipse({0.0f, 0.0f}, {48.0f, 14.0f},
                                                                              engine::with_alpha(engine::rgb(0xFFE066), 0.75f));
     PictureKey shadow_key;
-    shadow_key.add(std::string_view("shadow")).add(family).add(level).add(frame.pose.state).add(frame.index).add(units).add(tint.a);
-    painter.picture(shadow_key.value(), sight.anchor, placed(CreatureArt::shadow_bounds(family, level), 1.0f, units),
-                    [&](engine::Painter& p, glm::vec2 origin) {
-                        CreatureArt::draw_shadow(engine::Pen(p).translated(origin).scaled(units), family, level, frame.pose, tint);
+    shadow_key.add(std::string_view("shadow")).add(family).add(level).add(frame.pose.state).add(frame.index).add(tint.a);
+    painter.picture(shadow_key.value(), CreatureArt::shadow_bounds(family, level), kCreatureDetail, sight.anchor, units,
+                    [&](engine::Painter& p, glm::vec2 origin, float scale) {
+                        CreatureArt::draw_shadow(engine::Pen(p).translated(origin).scaled(scale), family, level, frame.pose, tint);
                     });
     PictureKey body_key;
-    body_key.add(family).add(level).add(frame.pose.state).add(frame.index).add(units).add(facing).add(tint);
+    body_key.add(family).add(level).add(frame.pose.state).add(frame.index).add(facing).add(tint);
     const glm::vec2 at = sight.anchor + glm::vec2(0.0f, frame.lift * units);
-    painter.picture(body_key.value(), at, placed(CreatureArt::bounds(family, level, frame.pose.state), facing, units),
-                    [&](engine::Painter& p, glm::vec2 origin) {
-                        const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * units);
+    painter.picture(body_key.value(), facing_box(CreatureArt::bounds(family, level, frame.pose.state), facing),
+                    kCreatureDetail, at, units, [&](engine::Painter& p, glm::vec2 origin, float scale) {
+                        const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * scale);
                         CreatureArt::draw_body(pen, family, level, frame.pose, tint);
                     });
 }
@@ -121,9 +122,10 @@ bool GameArt::draw_portrait(std::string_view name, const engine::PaintRect& box,
     // The drawing's feet are its origin: place it so that its whole reach sits centred in the box.
     const glm::vec2 origin = box.center() - reach.center() * scale;
     PictureKey key;
+    // Kept at the size the card shows it: portraits stand still in their panels.
     key.add(std::string_view("portrait")).add(family).add(level).add(scale).add(tint);
-    painter.picture(key.value(), origin, {reach.min * scale, reach.max * scale}, [&](engine::Painter& p, glm::vec2 at) {
-        CreatureArt::draw(engine::Pen(p).translated(at).scaled(scale), family, level, pose, tint, false);
+    painter.picture(key.value(), reach, scale, origin, scale, [&](engine::Painter& p, glm::vec2 at, float size) {
+        CreatureArt::draw(engine::Pen(p).translated(at).scaled(size), family, level, pose, tint, false);
     });
     return true;
 }
