@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "bench/FullBattle.h"
 #include "engine/sdl/SdlOffscreen.h"
@@ -47,7 +49,11 @@ static void BM_RenderBattleFrame(benchmark::State& state) {
     state.counters["fights"] = static_cast<double>(fights);
     state.counters["pictures_made_per_frame"] =
         static_cast<double>(renderer.pictures().made() - made_before) / static_cast<double>(state.iterations());
+    state.counters["pictures"] = static_cast<double>(renderer.pictures().size());
     state.counters["picture_mb"] = static_cast<double>(renderer.pictures().bytes()) / (1 << 20);
     state.counters["world_items"] = renderer.world_items_drawn();
 }
-BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMillisecond);
+// The shared machine's load only ever slows a frame: the fastest repetition is reported too.
+BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", [](const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+});
