@@ -18,6 +18,9 @@ struct AppOptions {
     int window_height = 960;
     bool fullscreen = false;
     bool ads_production = false;  // ads out of test mode: the remote configuration picks the network
+    // Headless with sound: the effects go to SDL's audio driver (SDL_AUDIODRIVER, e.g. "disk"
+    // to record them) and frames are paced to real time, so what is heard matches the game.
+    bool audio = false;
 };
 
 // Opens the profile, builds the engine and the game, and runs until the game quits.

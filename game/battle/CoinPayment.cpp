@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameRandom.h"
 #include "game/core/ModeHud.h"
+#include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -28,4 +29,5 @@ void CoinPayment::pay(engine::GameObject& hit, const FloatingText& pref, int hit
                                                            AnalyticsParameter::integer("value", hit_coin),
                                                            AnalyticsParameter::text("item_id", "in_game")});
     pref.show(text, fmt::format("{}$", hit_coin), TextLifetime);
+    play_sound("coin_pop");
 }

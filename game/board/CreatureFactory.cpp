@@ -21,10 +21,7 @@ constexpr float kBarGap = 0.2f;          // between the top of the drawing and t
 constexpr float kBarTowardsCamera = -0.2f;  // the bar is drawn in front of its creature's head
 constexpr float kCoinTextGap = 0.35f;    // a coin text starts just above the health bar
 
-// How high the drawing of a creature reaches, in world units: its art is 100 units to a level-1 height.
-float drawn_height(CharacterType family, int level) {
-    return kLevelOneHeight * -CreatureArt::bounds(family, level, "idle").min.y / 100.0f;
-}
+float drawn_height(CharacterType family, int level) { return CreatureFactory::drawn_size(family, level).y; }
 
 // The poses every creature has; "hit" lasts one strike (monsters) or one shot (warriors).
 void add_poses(engine::Animator& anim, float hit_length, std::vector<engine::AnimationEvent> hit_events) {
@@ -69,6 +66,12 @@ void CreatureFactory::health_bar(engine::GameObject& creature, float height, boo
     fill.raycast_target = false;
     canvas_parrent = &canvas_object;
     bar_field = &fill;
+}
+
+// The art is 100 units to a level-1 height and stands on its origin.
+glm::vec2 CreatureFactory::drawn_size(CharacterType family, int level) {
+    const engine::PaintRect box = CreatureArt::bounds(family, level, "idle");
+    return glm::vec2(box.max.x - box.min.x, -box.min.y) * kLevelOneHeight / 100.0f;
 }
 
 Monster& CreatureFactory::monster(engine::GameObject& parent, int level, bool is_enemy) const {
