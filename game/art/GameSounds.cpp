@@ -146,11 +146,11 @@ std::vector<GameSounds::Clip> GameSounds::synthesise() {
 
     Track coin_pop(0.09f);  // a blow pays: a tiny bright blip over the coin text
     coin_pop.tone(0.0f, 0.09f, note(26), note(28), 0.6f, 30.0f, 1);
-    clips.push_back({"coin_pop", coin_pop.finish(0.5f)});
+    clips.push_back({"coin_pop", coin_pop.finish(0.55f)});
 
     Track coin_land(0.07f);  // one flying coin reaches its counter: a soft tick
     coin_land.tone(0.0f, 0.07f, note(21), note(21), 0.6f, 45.0f, 2);
-    clips.push_back({"coin_land", coin_land.finish(0.5f)});
+    clips.push_back({"coin_land", coin_land.finish(0.55f)});
 
     Track cannot(0.28f);  // a press that cannot buy: a low, flat double buzz
     cannot.tone(0.0f, 0.1f, 150.0f, 140.0f, 0.6f, 8.0f, 3);
