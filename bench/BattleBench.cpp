@@ -1,10 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
+#include "bench/FullBoard.h"
 #include "engine/core/Engine.h"
-#include "engine/settings/MemorySettingsStore.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
 #include "game/battle/Weapon.h"
@@ -13,8 +10,6 @@
 #include "game/board/GameController.h"
 #include "game/board/ManageLevel.h"
 #include "game/content/GameContent.h"
-#include "game/core/PrefManager.h"
-#include "game/scenes/GameScenes.h"
 
 namespace {
 
@@ -22,25 +17,13 @@ constexpr int kLongLife = 1'000'000'000;  // nobody falls while the benchmark ru
 
 // The main scene in the thick of a battle: a full board of 15 creatures (ten monsters,
 // five warriors) against 20 enemies (a full enemy zone, half of them warriors), every
-// monster in melee or running, arrows in the air.
+// monster in melee or running, arrows in the air, the save file a real SQLite one.
 struct FullBattle {
-    engine::Engine engine{std::make_unique<engine::MemorySettingsStore>()};
+    FullBoard board;
+    engine::Engine& engine = board.engine();
 
     FullBattle() {
-        register_game_scenes(engine);
-        engine.reachability().set_override(true);  // no iteration pays the twice-a-second ask of the machine
         const GameContent& content = GameContent::get();
-        engine.load_scene_now(1);
-        engine.step();
-        for (int slot = 0; slot < BoardLayout::Slots; ++slot) {
-            const bool warrior = slot % 3 == 0;
-            PrefManager::SetInt("monster_type" + std::to_string(slot), warrior ? 0 : 6 + slot % 5);
-            PrefManager::SetInt("warrior_type" + std::to_string(slot), warrior ? 6 + slot % 5 : 0);
-        }
-        engine.load_scene_now(1);
-        engine.step();
-        engine.step();
-
         // The level's own line-up makes way for a full enemy zone.
         if (ManageLevel* level = engine.find_object_of_type<ManageLevel>()) level->game_object().destroy();
         Enemies& enemies = *Enemies::Instance;
@@ -51,7 +34,7 @@ struct FullBattle {
         for (int row = 0; row < GameContent::EnemyRows; ++row)
             for (int col = 0; col < GameContent::EnemyColumns; ++col) {
                 engine::GameObject& spot = zone.add_child("Enemy");
-                spot.transform.local_position = BoardLayout::enemy_position(row, col);
+                spot.transform.set_local_position(BoardLayout::enemy_position(row, col));
                 if ((row + col) % 2 == 0)
                     enemies.list_active_monsters.emplace_back(&factory.monster(spot, 5 + col, true));
                 else

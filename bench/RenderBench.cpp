@@ -30,8 +30,8 @@ engine::GameObject& visual(engine::Scene& scene, const char* kind, glm::vec3 at,
 // A world-space health bar over a creature: a dark back and a green fill.
 void health_bar(engine::GameObject& creature, float fill) {
     auto& bar = creature.add_child("HealthBar");
-    bar.transform.local_position = {0.0f, 1.55f, 0.0f};
-    bar.transform.local_scale = glm::vec3(0.01f);
+    bar.transform.set_local_position({0.0f, 1.55f, 0.0f});
+    bar.transform.set_local_scale(glm::vec3(0.01f));
     auto& canvas = bar.add_component<engine::Canvas>();
     canvas.render_mode = engine::Canvas::RenderMode::World;
     canvas.reference_resolution = {100.0f, 14.0f};
