@@ -402,14 +402,14 @@ Tween& move(GameObject& target, const glm::vec3& to, float duration) {
 
 Tween& move_local(GameObject& target, const glm::vec3& to, float duration) {
     return add_vec3(
-        target, to, duration, [](const GameObject& o) { return o.transform.local_position; },
-        [](GameObject& o, const glm::vec3& v) { o.transform.local_position = v; });
+        target, to, duration, [](const GameObject& o) { return o.transform.local_position(); },
+        [](GameObject& o, const glm::vec3& v) { o.transform.set_local_position(v); });
 }
 
 Tween& scale(GameObject& target, const glm::vec3& to, float duration) {
     return add_vec3(
-        target, to, duration, [](const GameObject& o) { return o.transform.local_scale; },
-        [](GameObject& o, const glm::vec3& v) { o.transform.local_scale = v; });
+        target, to, duration, [](const GameObject& o) { return o.transform.local_scale(); },
+        [](GameObject& o, const glm::vec3& v) { o.transform.set_local_scale(v); });
 }
 
 Tween& scale(GameObject& target, float to, float duration) { return scale(target, glm::vec3(to), duration); }

@@ -16,7 +16,9 @@ using services::AnalyticsParameter;
 void CoinPayment::pay(engine::GameObject& hit, const FloatingText& pref, int hit_coin) {
     if (Utility::CurGameMode != Utility::GameMode::Main) return;
     engine::GameObject& text = pref.instantiate(hit);
-    text.transform.local_position.x = GameRandom::Range(-1.0f, 1.0f);
+    glm::vec3 at = text.transform.local_position();
+    at.x = GameRandom::Range(-1.0f, 1.0f);
+    text.transform.set_local_position(at);
     if (ModeHud* hud = ModeHud::get()) {
         hud->calcul_total_coin_in_level(hit_coin);
         hud->increase_money(hit_coin);

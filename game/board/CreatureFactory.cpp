@@ -36,7 +36,7 @@ void add_poses(engine::Animator& anim, float hit_length, std::vector<engine::Ani
 
 engine::GameObject& CreatureFactory::body(engine::GameObject& parent, const char* kind, int level, bool is_enemy) const {
     engine::GameObject& o = parent.add_child(fmt::format("{}_{}", kind, level));
-    if (is_enemy) o.transform.local_rotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    if (is_enemy) o.transform.set_local_rotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
     auto& visual = o.add_component<engine::Visual>();
     visual.kind = kind;
     visual.variant = level;
@@ -48,8 +48,8 @@ void CreatureFactory::health_bar(engine::GameObject& creature, float height, boo
                                  engine::Handle<engine::GameObject>& canvas_parrent,
                                  engine::Handle<engine::Image>& bar_field) const {
     engine::GameObject& canvas_object = creature.add_child("HealthBar");
-    canvas_object.transform.local_position = {0.0f, height, 0.0f};
-    canvas_object.transform.local_scale = glm::vec3(kBarScale);
+    canvas_object.transform.set_local_position({0.0f, height, 0.0f});
+    canvas_object.transform.set_local_scale(glm::vec3(kBarScale));
     canvas_object.transform.set_rotation(bar_facing_);
     // The bar keeps facing the camera while its creature runs and turns.
     canvas_object.add_component<CameraRotateCanvas>().OffsetToCamera = kBarTowardsCamera;
@@ -116,7 +116,7 @@ Warrior& CreatureFactory::warrior(engine::GameObject& parent, int level, bool is
     const auto arrow = [&](const std::string& name) -> engine::GameObject& {
         engine::GameObject& a = o.add_child(name);
         a.set_active(false);
-        a.transform.local_position = {0.25f, height * 0.4f, 0.2f};
+        a.transform.set_local_position({0.25f, height * 0.4f, 0.2f});
         auto& visual = a.add_component<engine::Visual>();
         visual.kind = "arrow";
         visual.size = {0.08f, 0.08f, 0.7f};

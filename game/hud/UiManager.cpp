@@ -198,7 +198,7 @@ void UiManager::btn_fight() {
     }
     if (fightBtn) {
         engine::Engine::current().tweens().kill("EffectFightButtonTweenId");
-        fightBtn->transform().local_scale = glm::vec3(1.0f);
+        fightBtn->transform().set_local_scale(glm::vec3(1.0f));
     }
     _vibrate();
     play("fight");
@@ -491,8 +491,8 @@ engine::Routine UiManager::show_summon_routine() {
     engine::Button* button = summonBtn.get();
     if (!button) co_return;
     engine::GameObject& object = button->game_object();
-    const glm::vec3 scale = object.transform.local_scale;
-    object.transform.local_scale = glm::vec3(0.0f);
+    const glm::vec3 scale = object.transform.local_scale();
+    object.transform.set_local_scale(glm::vec3(0.0f));
     object.set_active(true);
     const engine::Handle<UiManager> self = this;
     const engine::Handle<engine::GameObject> target = &object;
