@@ -32,13 +32,15 @@ private:
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-// Creatures are kept at about the size they have on the board's front row (canvas pixels
-// to a unit of their drawing); wherever they stand, the copy is scaled to their size there.
+// Creatures are kept at about the size of the farthest ones on the field (canvas pixels to a
+// unit of their drawing, at 1080 x 1920); wherever they stand the copy is scaled to their
+// size there, nearer ones up to about one and a half times.
 constexpr float kCreatureDetail = 1.25f;
 
-engine::PaintRect facing_box(const engine::PaintRect& box, float facing) {
-    if (facing >= 0.0f) return box;
-    return {{-box.max.x, box.min.y}, {-box.min.x, box.max.y}};
+engine::PaintRect placed(const engine::PaintRect& box, float facing, glm::vec2 scale) {
+    const glm::vec2 lo = box.min * scale, hi = box.max * scale;
+    if (facing >= 0.0f) return {lo, hi};
+    return {{-hi.x, lo.y}, {-lo.x, hi.y}};
 }
 
 }  // namespace
@@ -47,7 +49,13 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
     const int level = std::max(1, sight.visual.variant);
     // The visual's height is a level-1 creature's; the drawing is 100 units tall.
     const float units = std::max(sight.world_size.y * sight.pixels_per_unit / 100.0f, 1e-3f);
-    const glm::vec4& tint = sight.visual.color;
+    // A creature just hit: lit up (a tint past white lightens every colour of the body) and
+    // squashed, in steps of 4% so the few pictures of a blow are shared.
+    const glm::vec4 tint = sight.visual.flash > 0.0f
+                               ? engine::mix_color(sight.visual.color, glm::vec4(1.8f, 1.8f, 1.8f, sight.visual.color.a),
+                                                   sight.visual.flash)
+                               : sight.visual.color;
+    const glm::vec2 stretch = glm::round(sight.visual.stretch * 25.0f) / 25.0f;
     CreaturePose pose;
     pose.state = sight.pose;
     pose.progress = sight.pose_progress;
@@ -65,11 +73,11 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
                         CreatureArt::draw_shadow(engine::Pen(p).translated(origin).scaled(scale), family, level, frame.pose, tint);
                     });
     PictureKey body_key;
-    body_key.add(family).add(level).add(frame.pose.state).add(frame.index).add(facing).add(tint);
-    const glm::vec2 at = sight.anchor + glm::vec2(0.0f, frame.lift * units);
-    painter.picture(body_key.value(), facing_box(CreatureArt::bounds(family, level, frame.pose.state), facing),
+    body_key.add(family).add(level).add(frame.pose.state).add(frame.index).add(facing).add(tint).add(stretch.x).add(stretch.y);
+    const glm::vec2 at = sight.anchor + glm::vec2(0.0f, frame.lift * stretch.y * units);
+    painter.picture(body_key.value(), placed(CreatureArt::bounds(family, level, frame.pose.state), facing, stretch),
                     kCreatureDetail, at, units, [&](engine::Painter& p, glm::vec2 origin, float scale) {
-                        const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * scale);
+                        const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * stretch * scale);
                         CreatureArt::draw_body(pen, family, level, frame.pose, tint);
                     });
 }
