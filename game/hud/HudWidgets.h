@@ -83,6 +83,14 @@ engine::GameObject& scroll_list(engine::GameObject& parent, std::string name, gl
 // A red dot with a "!" in the top right corner of `parent`; hidden until shown.
 engine::GameObject& badge(engine::GameObject& parent, float size);
 
+// A family's coin face: its name over the price plate (the price text is left empty).
+struct CoinFace {
+    engine::Button& button;
+    engine::Text& price;
+};
+CoinFace coin_face(engine::GameObject& parent, std::string name, bool warriors, glm::vec2 anchor, glm::vec2 position,
+                   std::function<void()> on_click);
+
 // One family's buy button: the coin face with its price, and the advertisement face
 // (greyed while no advertisement is ready); the coin face shows.
 struct BuyButtonFaces {
