@@ -212,32 +212,27 @@ engine::Routine Tutorials::after_buy(CharacterType family) {
 }
 
 void Tutorials::ShowMoveTutorial() {
-    step_ = Step::Move;
-    set_run(true);
-    hide_buy_faces();
-    set_fight_shown(false, false);
-    if (!aim_move()) {
-        spdlog::error("Not found dinosaur in level when showing tutorial");
-        abandon_hand_step();
-        return;
-    }
-    const TutorialHand::Shown shown = hand_.show(aim_move);
-    if (shown == TutorialHand::Shown::NotImage) spdlog::error("Hand tutorial is not image");
-    if (shown != TutorialHand::Shown::Yes) abandon_hand_step();
+    show_hand_step(Step::Move, aim_move, "Not found dinosaur in level when showing tutorial", "Hand tutorial is not image");
 }
 
 void Tutorials::ShowMergeTutorial() {
-    step_ = Step::Merge;
+    show_hand_step(Step::Merge, aim_merge, "Not enough two dinosaurs-level 1 to show merge tutorial",
+                   "Hand turial is not image");
+}
+
+void Tutorials::show_hand_step(Step step, const TutorialHand::Aiming& aiming, const char* nothing_to_point_at,
+                               const char* no_hand) {
+    step_ = step;
     set_run(true);
     hide_buy_faces();
     set_fight_shown(false, false);
-    if (!aim_merge()) {
-        spdlog::error("Not enough two dinosaurs-level 1 to show merge tutorial");
+    if (!aiming()) {
+        spdlog::error(nothing_to_point_at);
         abandon_hand_step();
         return;
     }
-    const TutorialHand::Shown shown = hand_.show(aim_merge);
-    if (shown == TutorialHand::Shown::NotImage) spdlog::error("Hand turial is not image");
+    const TutorialHand::Shown shown = hand_.show(aiming);
+    if (shown == TutorialHand::Shown::NotImage) spdlog::error(no_hand);
     if (shown != TutorialHand::Shown::Yes) abandon_hand_step();
 }
 

@@ -40,6 +40,9 @@ private:
     void show_buy(CharacterType family);
     void press_buy(CharacterType family);
     engine::Routine after_buy(CharacterType family);
+    // The move or merge step: the hand between the cells `aiming` gives, the board running, no other control.
+    void show_hand_step(Step step, const TutorialHand::Aiming& aiming, const char* nothing_to_point_at,
+                        const char* no_hand);
     // The hand step could not point at anything: the player goes on from the buy buttons and the fight button.
     void abandon_hand_step();
     void end_hand_step();
