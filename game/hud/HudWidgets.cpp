@@ -55,6 +55,10 @@ Modal modal(engine::GameObject& parent, std::string name, glm::vec2 card_size) {
     return {panel, card};
 }
 
+glm::vec2 buy_button_anchor(bool warriors) { return warriors ? glm::vec2(0.0f, 1.0f) : glm::vec2(1.0f, 1.0f); }
+
+glm::vec2 buy_button_position(bool warriors) { return warriors ? glm::vec2(180, -150) : glm::vec2(-180, -150); }
+
 namespace {
 constexpr glm::vec2 kBuyButtonSize{300, 210};
 }  // namespace
@@ -69,11 +73,22 @@ CoinFace coin_face(engine::GameObject& parent, std::string name, bool warriors, 
     return {coins, caption(price_plate, "Price", {0.5f, 0.5f}, {0, 0}, {250, 76}, "", 46.0f, kGold)};
 }
 
-BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
-                          std::function<void()> buy_with_coins, std::function<void()> buy_with_ads) {
+namespace {
+
+// One family's buy button: the coin face with its price, and the advertisement face
+// (greyed while no advertisement is ready); the coin face shows.
+struct BuyButtonFaces {
+    engine::GameObject& coin_face;
+    engine::GameObject& ads_face;
+    engine::Text& price;
+    engine::Text& reward;
+};
+BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, std::function<void()> buy_with_coins,
+                          std::function<void()> buy_with_ads) {
     const char* family = warriors ? "WARRIOR" : "MONSTER";
     const glm::vec2 size = kBuyButtonSize;
-    engine::GameObject& holder = ui_build::node(parent, warriors ? "WarriorBuy" : "MonsterBuy", anchor, position, size);
+    engine::GameObject& holder = ui_build::node(parent, warriors ? "WarriorBuy" : "MonsterBuy",
+                                                buy_button_anchor(warriors), buy_button_position(warriors), size);
 
     const CoinFace coins = coin_face(holder, warriors ? "btn_warrior_" : "btn_monster_", warriors, {0.5f, 0.5f}, {0, 0},
                                      std::move(buy_with_coins));
@@ -94,6 +109,20 @@ BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, glm::vec2 a
     ads.game_object().set_active(false);
 
     return {coins.button.game_object(), ads.game_object(), coins.price, reward};
+}
+
+}  // namespace
+
+void buy_buttons(engine::GameObject& controls, BuyButtonWiring warriors, BuyButtonWiring monsters) {
+    for (BuyButtonWiring* wiring : {&warriors, &monsters}) {
+        const bool for_warriors = wiring == &warriors;
+        const BuyButtonFaces faces =
+            buy_button(controls, for_warriors, std::move(wiring->buy_with_coins), std::move(wiring->buy_with_ads));
+        wiring->coin_face = &faces.coin_face;
+        wiring->ads_face = &faces.ads_face;
+        wiring->price = &faces.price;
+        wiring->reward = &faces.reward;
+    }
 }
 
 engine::GameObject& loading_cover(engine::GameObject& canvas) {

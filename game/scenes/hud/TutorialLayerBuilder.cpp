@@ -11,10 +11,8 @@ using namespace hud_widgets;
 
 namespace {
 
-// Where the buy buttons and the challenge button stand (game controls, side buttons):
-// the tutorial's copies lie exactly over them, above the dimming.
-constexpr glm::vec2 kWarriorBuyAnchor{0.0f, 1.0f}, kWarriorBuyAt{180, -150};
-constexpr glm::vec2 kMonsterBuyAnchor{1.0f, 1.0f}, kMonsterBuyAt{-180, -150};
+// Where the challenge button stands (side buttons): the pointer's copy lies exactly over
+// it, above the dimming, as the tutorial buy buttons lie over the buy buttons.
 constexpr glm::vec2 kChallengeAnchor{1.0f, 0.0f}, kChallengeAt{-110, 340};
 
 // A short line of advice on a plate, letting presses through.
@@ -29,7 +27,7 @@ void advice(engine::GameObject& parent, const char* name, glm::vec2 anchor, glm:
 void tutorial_buy_button(engine::GameObject& container, bool warriors, UiManager& hud) {
     const CoinFace face =
         coin_face(container, warriors ? "addWarriorTutorialBtn" : "addMonsterTutorialBtn", warriors,
-                  warriors ? kWarriorBuyAnchor : kMonsterBuyAnchor, warriors ? kWarriorBuyAt : kMonsterBuyAt,
+                  buy_button_anchor(warriors), buy_button_position(warriors),
                   call(hud, warriors ? &UiManager::OnClickAddWarriorTutorialBtn : &UiManager::OnClickAddMonsterTutorialBtn));
     advice(face.button.game_object(), "Advice", {0.5f, 0.0f}, {warriors ? 90.0f : -90.0f, -80}, {460, 80},
            warriors ? "Buy a warrior!" : "Buy a monster!");
