@@ -37,7 +37,7 @@ void pulse(engine::Button& button, float scale, const std::string& id, float del
 
 void stop_pulse(const engine::Handle<engine::Button>& button, const std::string& id) {
     tweens().kill(id);
-    if (button) button->transform().local_scale = glm::vec3(1.0f);
+    if (button) button->transform().set_local_scale(glm::vec3(1.0f));
 }
 
 // The cells the hand points at, by their place in the board's list: a monster to move

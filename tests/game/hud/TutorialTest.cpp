@@ -127,7 +127,7 @@ TEST(Tutorial, TheTutorialBuyButtonBuysStopsItsPulseAndTheHandThenShowsTheMove) 
     game.seconds(0.3);  // mid-pulse
     game.tap("addWarriorTutorialBtn");
     EXPECT_FALSE(game.pulsing(UiManager::EffectAddWarriorTutorialButtonTweenId));
-    EXPECT_EQ(hud.addWarriorTutorialBtn->transform().local_scale, glm::vec3(1.0f));
+    EXPECT_EQ(hud.addWarriorTutorialBtn->transform().local_scale(), glm::vec3(1.0f));
     EXPECT_TRUE(game.profile().HasBoughtWarrior());
     EXPECT_EQ(game.profile().getcoin(), 6);
     EXPECT_EQ(game.creatures('w'), 1);
