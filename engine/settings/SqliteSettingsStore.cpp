@@ -9,8 +9,11 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <unistd.h>
 
@@ -178,6 +181,13 @@ void use_wal_journal(sqlite3* db, const fs::path& file) {
     if (!wal) spdlog::warn("save file {}: the file system refused the WAL journal; saving is slower", file.string());
 }
 
+// Copies the journal's committed pages into the file; TRUNCATE also waits for other connections and empties it.
+void fold_journal(sqlite3* db, const fs::path& file, int mode) {
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, mode, nullptr, nullptr) != SQLITE_OK) {
+        spdlog::warn("save file {}: checkpoint not done: {}", file.string(), sqlite3_errmsg(db));
+    }
+}
+
 std::string_view column_text(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
@@ -236,6 +246,76 @@ void SqliteSettingsStore::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
+// Folds the journal into the save file on a thread of its own, through a connection of its own: a WAL file
+// lets one connection checkpoint while another commits, so no frame waits for the copy and its disk syncs.
+// A process killed in the middle loses nothing; SQLite picks the checkpoint up again from the journal.
+class SqliteSettingsStore::Checkpointer {
+public:
+    explicit Checkpointer(const fs::path& file)
+        : file_(file), db_(open_journal(file)), thread_([this] { run(); }) {}
+
+    // Runs a checkpoint still asked for, then stops.
+    ~Checkpointer() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    // Cheap enough for the frame thread: asking again before the checkpoint has started asks once.
+    void request() {
+        {
+            const std::lock_guard lock(mutex_);
+            asked_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    void wait_until_idle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return !asked_ && !running_; });
+    }
+
+private:
+    // A connection finds the journal with its first read; until then a checkpoint through it does nothing.
+    static Connection open_journal(const fs::path& file) {
+        Connection db = connect(file, SQLITE_OPEN_READWRITE);
+        exec_or_throw(db.get(), "SELECT count(*) FROM sqlite_master", file);
+        return db;
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return asked_ || stopping_; });
+            if (!asked_) return;
+            asked_ = false;
+            running_ = true;
+            lock.unlock();
+            // PASSIVE copies what is committed and waits for no one: a frame committing meanwhile goes on.
+            fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_PASSIVE);
+            lock.lock();
+            running_ = false;
+            idle_.notify_all();
+        }
+    }
+
+
+    const fs::path file_;
+    Connection db_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool asked_ = false;
+    bool running_ = false;
+    bool stopping_ = false;
+    std::thread thread_;  // last: it starts once everything it uses is in place
+};
+
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& file, const ContentCheck& check) {
     std::error_code error;
     const bool existed = fs::exists(file, error);
@@ -257,6 +337,8 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& f
     if (existed && !store->keep_backup()) {
         spdlog::warn("save file {}: no copy of it could be kept beside it", file.string());
     }
+    store->checkpointer_ = std::make_unique<Checkpointer>(file);
+    sqlite3_wal_hook(store->db_.get(), &SqliteSettingsStore::journal_grew, store->checkpointer_.get());
     return store;
 }
 
@@ -341,8 +423,10 @@ void SqliteSettingsStore::set_up_for_saving(sqlite3* db, const fs::path& file) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     use_wal_journal(db, file);
     // NORMAL loses at most the last frames on a power cut, never consistency; the automatic checkpoint
-    // stalls a commit for 12-16 ms, so checkpoint() runs at moments that cost no frame instead.
-    exec_or_throw(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", file);
+    // stalls a commit for 12-16 ms, so the store's own thread checkpoints instead (journal_grew).
+    exec_or_throw(db, fmt::format("PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit={}",
+                                  kJournalSizeLimit),
+                  file);
     const int result = sqlite3_exec(
         db,
         fmt::format("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {}; PRAGMA application_id={}; PRAGMA user_version={}; "
@@ -365,7 +449,9 @@ SqliteSettingsStore::~SqliteSettingsStore() {
     // A read-only look (inspect) has nothing to save and must not touch the file.
     if (sqlite3_db_readonly(db_.get(), "main") == 1) return;
     commit_pending();
-    run_checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+    sqlite3_wal_hook(db_.get(), nullptr, nullptr);
+    checkpointer_.reset();
+    fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_TRUNCATE);
     if (commit_failing_) {
         spdlog::error("save file {}: the last {} writes could not be saved", file_.string(), uncommitted_.size());
     } else if (!keep_backup()) {
@@ -477,23 +563,28 @@ void SqliteSettingsStore::end_frame() {
     in_frame_ = false;
     if (checkpoint_due_) {
         checkpoint_due_ = false;
-        run_checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+        checkpoint();
     }
 }
 
 void SqliteSettingsStore::checkpoint() {
-    // A connection in the middle of a frame's transaction cannot checkpoint; do it right after the commit.
+    // Asked in the middle of a frame, the checkpoint is for that frame too: it is asked for right after the commit.
     if (sqlite3_get_autocommit(db_.get()) == 0) {
         checkpoint_due_ = true;
         return;
     }
-    run_checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+    if (checkpointer_) checkpointer_->request();
+}
+
+void SqliteSettingsStore::wait_until_checkpointed() {
+    if (checkpointer_) checkpointer_->wait_until_idle();
 }
 
 void SqliteSettingsStore::flush() {
     commit_pending();
     if (commit_failing_) return;
-    run_checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+    wait_until_checkpointed();
+    fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_TRUNCATE);
 }
 
 // One transaction per frame: a purchase changes coins, price and board together, and a kill between
@@ -568,11 +659,10 @@ void SqliteSettingsStore::commit_pending() {
     open_transaction();
 }
 
-void SqliteSettingsStore::run_checkpoint(int mode) {
-    const int result = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, mode, nullptr, nullptr);
-    if (result != SQLITE_OK) {
-        spdlog::warn("save file {}: checkpoint not done: {}", file_.string(), sqlite3_errmsg(db_.get()));
-    }
+// Called by SQLite after each commit on the frame thread, with the journal's length in pages.
+int SqliteSettingsStore::journal_grew(void* checkpointer, sqlite3*, const char*, int pages) {
+    if (pages >= kCheckpointPages) static_cast<Checkpointer*>(checkpointer)->request();
+    return SQLITE_OK;
 }
 
 void SqliteSettingsStore::log_failure(const char* action, std::string_view key) const {

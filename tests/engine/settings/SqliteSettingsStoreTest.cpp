@@ -267,18 +267,41 @@ TEST_F(SqliteSettingsStoreTest, LastGoodCopyIsKeptAtStartAndRefreshedAtQuit) {
     EXPECT_EQ(copy.text("PRAGMA application_id"), std::to_string(SqliteSettingsStore::kApplicationId));
 }
 
-TEST_F(SqliteSettingsStoreTest, JournalIsFoldedIntoTheFileOnlyWhenAsked) {
+TEST_F(SqliteSettingsStoreTest, LongJournalIsFoldedInWithoutBeingAskedAndAllOfItWhenAsked) {
     auto store = open();
     const auto size_at_start = fs::file_size(file_);
-    // Far more journal pages than SQLite's automatic checkpoint would let pass.
+    // Far more journal pages than the store lets pass before it folds them in on its own thread.
     const std::string filler(2000, 'x');
     for (int i = 0; i < 1500; ++i) store->set_text("filler" + std::to_string(i), filler);
-    EXPECT_EQ(fs::file_size(file_), size_at_start) << "an automatic checkpoint ran";
+    store->wait_until_checkpointed();
+    const auto size_unasked = fs::file_size(file_);
+    EXPECT_GT(size_unasked, size_at_start + 500 * filler.size()) << "the long journal was not folded in";
     store->checkpoint();
+    store->wait_until_checkpointed();
     EXPECT_GT(fs::file_size(file_), size_at_start + 1500 * filler.size());
     store->flush();
     EXPECT_EQ(fs::file_size(fs::path(file_) += "-wal"), 0u);
     EXPECT_EQ(store->get_text("filler1499"), filler);
+}
+
+TEST_F(SqliteSettingsStoreTest, JournalThatGrewWhileAReaderHeldTheFileIsCutBackToTheLimit) {
+    auto store = open();
+    const fs::path journal = fs::path(file_) += "-wal";
+    const std::string filler(2000, 'x');
+    {
+        // The sqlite3 tool in the middle of a read keeps the journal from starting again.
+        RawDatabase tool(file_);
+        tool.exec("BEGIN; SELECT count(*) FROM prefs");
+        for (int i = 0; i < 3000; ++i) store->set_text("filler" + std::to_string(i), filler);
+        ASSERT_GT(fs::file_size(journal), static_cast<std::uintmax_t>(SqliteSettingsStore::kJournalSizeLimit));
+        tool.exec("COMMIT");
+    }
+    store->checkpoint();
+    store->wait_until_checkpointed();
+    store->set_int("coin", 1);  // the journal starts again from its beginning with the next commit
+    EXPECT_LE(fs::file_size(journal), static_cast<std::uintmax_t>(SqliteSettingsStore::kJournalSizeLimit));
+    EXPECT_EQ(store->get_text("filler2999"), filler);
+    EXPECT_EQ(store->get_int("coin"), 1);
 }
 
 TEST_F(SqliteSettingsStoreTest, FrameWritesStayInvisibleToAnotherConnectionUntilEndFrame) {
@@ -341,6 +364,7 @@ TEST_F(SqliteSettingsStoreTest, CheckpointInsideAFrameWaitsForItsCommit) {
     EXPECT_FALSE(tool->has_key("filler0")) << "the checkpoint committed half a frame";
     game->end_frame();
     EXPECT_TRUE(tool->has_key("filler49"));
+    game->wait_until_checkpointed();
     EXPECT_GT(fs::file_size(file_), size_at_start + 50 * filler.size()) << "the checkpoint was dropped";
 }
 
