@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/clock/FrameTimes.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/sdl/SdlInputMapper.h"
 
@@ -58,6 +59,8 @@ public:
     // frame to `screenshot` if one is given. False if that screenshot could not be written.
     bool run(Engine& engine, long frames = -1, const std::string& screenshot = {});
 
+    // How long each window frame took before its wait (none offscreen).
+    const FrameTimes& frame_times() const { return frame_times_; }
     bool minimised() const { return minimised_; }
     bool closed() const { return closed_; }
     // Window points to canvas pixels, as the pointer is mapped.
@@ -79,6 +82,7 @@ private:
     bool closed_ = false;
     unsigned long long last_counter_ = 0;
     unsigned long long deadline_ = 0;
+    FrameTimes frame_times_;
 };
 
 }  // namespace engine::sdl
