@@ -14,6 +14,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -181,6 +182,36 @@ void use_wal_journal(sqlite3* db, const fs::path& file) {
     if (!wal) spdlog::warn("save file {}: the file system refused the WAL journal; saving is slower", file.string());
 }
 
+// Copies the save, as committed, to its last good copy (written whole, then renamed into place).
+bool copy_to_backup(sqlite3* save, const fs::path& file) {
+    const fs::path target = SaveFileRecovery::backup_of(file);
+    fs::path partial = target;
+    partial += ".partial";
+    std::error_code error;
+    fs::remove(partial, error);  // left by a process killed while copying
+    std::string failure;
+    {
+        sqlite3* copy = nullptr;
+        const int opened = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_backup* backup = opened == SQLITE_OK ? sqlite3_backup_init(copy, "main", save, "main") : nullptr;
+        bool ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        if (backup != nullptr) ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+        // A copy in the plain journal mode is one self-contained file, read without journal files beside it.
+        ok = ok && sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok) failure = sqlite3_errmsg(copy);
+        sqlite3_close(copy);
+    }
+    // Renamed into place only once whole, so a kill while copying leaves the previous copy as it was.
+    if (failure.empty()) {
+        fs::rename(partial, target, error);
+        if (error) failure = error.message();
+    }
+    if (failure.empty()) return true;
+    spdlog::warn("save file {}: cannot write its copy {}: {}", file.string(), target.string(), failure);
+    fs::remove(partial, error);
+    return false;
+}
+
 // Copies the journal's committed pages into the file; TRUNCATE also waits for other connections and empties it.
 void fold_journal(sqlite3* db, const fs::path& file, int mode) {
     if (sqlite3_wal_checkpoint_v2(db, nullptr, mode, nullptr, nullptr) != SQLITE_OK) {
@@ -246,16 +277,19 @@ void SqliteSettingsStore::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-// Folds the journal into the save file on a thread of its own, through a connection of its own: a WAL file
-// lets one connection checkpoint while another commits, so no frame waits for the copy and its disk syncs.
-// A process killed in the middle loses nothing; SQLite picks the checkpoint up again from the journal.
-class SqliteSettingsStore::Checkpointer {
+// The store's own thread, with a connection of its own: it folds the journal into the save file, which a WAL
+// file allows while another connection commits, and copies the save to its last good copy at start, so
+// neither the first frame nor any later one waits for those copies and their disk syncs. A process killed
+// in the middle loses nothing: SQLite picks a checkpoint up again from the journal, and the copy is renamed
+// into place only once whole.
+class SqliteSettingsStore::Worker {
 public:
-    explicit Checkpointer(const fs::path& file)
-        : file_(file), db_(open_journal(file)), thread_([this] { run(); }) {}
+    // `keep_copy`: copy the save as it is now (a read begun here holds it) to its last good copy.
+    Worker(const fs::path& file, bool keep_copy)
+        : file_(file), db_(open_journal(file, keep_copy)), copy_asked_(keep_copy), thread_([this] { run(); }) {}
 
-    // Runs a checkpoint still asked for, then stops.
-    ~Checkpointer() {
+    // Does what is still asked for, then stops.
+    ~Worker() {
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -263,54 +297,60 @@ public:
         wake_.notify_one();
         thread_.join();
     }
-    Checkpointer(const Checkpointer&) = delete;
-    Checkpointer& operator=(const Checkpointer&) = delete;
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
 
     // Cheap enough for the frame thread: asking again before the checkpoint has started asks once.
-    void request() {
+    void request_checkpoint() {
         {
             const std::lock_guard lock(mutex_);
-            asked_ = true;
+            checkpoint_asked_ = true;
         }
         wake_.notify_one();
     }
 
     void wait_until_idle() {
         std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return !asked_ && !running_; });
+        idle_.wait(lock, [this] { return !checkpoint_asked_ && !copy_asked_ && !running_; });
     }
 
 private:
     // A connection finds the journal with its first read; until then a checkpoint through it does nothing.
-    static Connection open_journal(const fs::path& file) {
+    static Connection open_journal(const fs::path& file, bool hold_read) {
         Connection db = connect(file, SQLITE_OPEN_READWRITE);
-        exec_or_throw(db.get(), "SELECT count(*) FROM sqlite_master", file);
+        exec_or_throw(db.get(), hold_read ? "BEGIN; SELECT count(*) FROM sqlite_master" : "SELECT count(*) FROM sqlite_master",
+                      file);
         return db;
     }
 
     void run() {
         std::unique_lock lock(mutex_);
         while (true) {
-            wake_.wait(lock, [this] { return asked_ || stopping_; });
-            if (!asked_) return;
-            asked_ = false;
+            wake_.wait(lock, [this] { return checkpoint_asked_ || copy_asked_ || stopping_; });
+            if (!checkpoint_asked_ && !copy_asked_) return;
+            const bool copy = std::exchange(copy_asked_, false);
+            const bool checkpoint = std::exchange(checkpoint_asked_, false);
             running_ = true;
             lock.unlock();
+            if (copy) {
+                copy_to_backup(db_.get(), file_);
+                sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);  // ends the read that held the copy
+            }
             // PASSIVE copies what is committed and waits for no one: a frame committing meanwhile goes on.
-            fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_PASSIVE);
+            if (checkpoint) fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_PASSIVE);
             lock.lock();
             running_ = false;
             idle_.notify_all();
         }
     }
 
-
     const fs::path file_;
     Connection db_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    bool asked_ = false;
+    bool copy_asked_;
+    bool checkpoint_asked_ = false;
     bool running_ = false;
     bool stopping_ = false;
     std::thread thread_;  // last: it starts once everything it uses is in place
@@ -334,11 +374,8 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& f
     Connection db = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     set_up_for_saving(db.get(), file);
     auto store = std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(file, std::move(db)));
-    if (existed && !store->keep_backup()) {
-        spdlog::warn("save file {}: no copy of it could be kept beside it", file.string());
-    }
-    store->checkpointer_ = std::make_unique<Checkpointer>(file);
-    sqlite3_wal_hook(store->db_.get(), &SqliteSettingsStore::journal_grew, store->checkpointer_.get());
+    store->worker_ = std::make_unique<Worker>(file, existed);
+    sqlite3_wal_hook(store->db_.get(), &SqliteSettingsStore::journal_grew, store->worker_.get());
     return store;
 }
 
@@ -450,42 +487,13 @@ SqliteSettingsStore::~SqliteSettingsStore() {
     if (sqlite3_db_readonly(db_.get(), "main") == 1) return;
     commit_pending();
     sqlite3_wal_hook(db_.get(), nullptr, nullptr);
-    checkpointer_.reset();
+    worker_.reset();
     fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_TRUNCATE);
     if (commit_failing_) {
         spdlog::error("save file {}: the last {} writes could not be saved", file_.string(), uncommitted_.size());
-    } else if (!keep_backup()) {
+    } else if (!copy_to_backup(db_.get(), file_)) {
         spdlog::warn("save file {}: the copy beside it could not be refreshed", file_.string());
     }
-}
-
-bool SqliteSettingsStore::keep_backup() {
-    const fs::path target = SaveFileRecovery::backup_of(file_);
-    fs::path partial = target;
-    partial += ".partial";
-    std::error_code error;
-    fs::remove(partial, error);  // left by a process killed while copying
-    std::string failure;
-    {
-        sqlite3* raw = nullptr;
-        const int opened = sqlite3_open_v2(partial.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        const Connection copy(raw);
-        sqlite3_backup* backup = opened == SQLITE_OK ? sqlite3_backup_init(copy.get(), "main", db_.get(), "main") : nullptr;
-        bool ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-        if (backup != nullptr) ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
-        // A copy in the plain journal mode is one self-contained file, read without journal files beside it.
-        ok = ok && sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!ok) failure = sqlite3_errmsg(copy.get());
-    }
-    // Renamed into place only once whole, so a kill while copying leaves the previous copy as it was.
-    if (failure.empty()) {
-        fs::rename(partial, target, error);
-        if (error) failure = error.message();
-    }
-    if (failure.empty()) return true;
-    spdlog::warn("save file {}: cannot write its copy {}: {}", file_.string(), target.string(), failure);
-    fs::remove(partial, error);
-    return false;
 }
 
 SqliteSettingsStore::Statement SqliteSettingsStore::prepare(const char* sql) const {
@@ -573,17 +581,17 @@ void SqliteSettingsStore::checkpoint() {
         checkpoint_due_ = true;
         return;
     }
-    if (checkpointer_) checkpointer_->request();
+    if (worker_) worker_->request_checkpoint();
 }
 
-void SqliteSettingsStore::wait_until_checkpointed() {
-    if (checkpointer_) checkpointer_->wait_until_idle();
+void SqliteSettingsStore::wait_for_background_work() {
+    if (worker_) worker_->wait_until_idle();
 }
 
 void SqliteSettingsStore::flush() {
     commit_pending();
     if (commit_failing_) return;
-    wait_until_checkpointed();
+    wait_for_background_work();
     fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_TRUNCATE);
 }
 
@@ -660,8 +668,8 @@ void SqliteSettingsStore::commit_pending() {
 }
 
 // Called by SQLite after each commit on the frame thread, with the journal's length in pages.
-int SqliteSettingsStore::journal_grew(void* checkpointer, sqlite3*, const char*, int pages) {
-    if (pages >= kCheckpointPages) static_cast<Checkpointer*>(checkpointer)->request();
+int SqliteSettingsStore::journal_grew(void* worker, sqlite3*, const char*, int pages) {
+    if (pages >= kCheckpointPages) static_cast<Worker*>(worker)->request_checkpoint();
     return SQLITE_OK;
 }
 
