@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/sdl/SdlRendererChoice.h"
+
 struct AppOptions {
     bool headless = false;
     std::optional<std::string> profile_dir;
@@ -18,6 +20,7 @@ struct AppOptions {
     int window_width = 540;
     int window_height = 960;
     bool fullscreen = false;
+    engine::sdl::RendererKind renderer = engine::sdl::RendererKind::Auto;  // what draws the window
     bool ads_production = false;  // ads out of test mode: the remote configuration picks the network
 };
 

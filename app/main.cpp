@@ -4,7 +4,21 @@
 #include "game/core/GameRandom.h"
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Mergefront: merge creatures, build an army, win 150 levels."};
+    CLI::App cli{"Mergefront: merge creatures, build an army, win 150 levels.\n"
+                 "Without options it opens the game's window; the mouse is the finger, Escape the back key."};
+    cli.set_version_flag("--version", "mergefront " MERGEFRONT_VERSION);
+    cli.footer(
+        "Headless, the automation console reads commands from --script or standard input and answers each\n"
+        "with one JSON line on standard output (type 'help' for the commands); log lines go to standard error.\n"
+        "\n"
+        "Environment:\n"
+        "  XDG_DATA_HOME        the profile folder is $XDG_DATA_HOME/mergefront (else ~/.local/share/mergefront)\n"
+        "  MERGEFRONT_DATA_DIR  folder of the game's data files (default: data/ beside the program, else\n"
+        "                       ../share/mergefront/data from it, else the source tree it was built from)\n"
+        "  SDL_VIDEODRIVER      dummy: draw screenshots without a display\n"
+        "\n"
+        "Exit status: 0 done; 1 no window could be opened or a picture could not be written;\n"
+        "2 a bad option, bad data files, or a save file that is damaged or may not be written.");
     AppOptions options;
     std::string window;
     auto* headless = cli.add_flag("--headless", options.headless, "run without a window or audio, at a fixed 1/60 s step");
@@ -14,7 +28,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot, "write the last frame to this PNG file");
     cli.add_option("--gallery", options.gallery, "draw every creature level into this PNG file and exit");
     cli.add_option("--remote-config", options.remote_config,
-                   "JSON file of remote configuration values (default: data/remote_config.json)");
+                   "JSON file of remote configuration values (default: remote_config.json in the data folder)");
     cli.add_option("--profile-recovery", options.profile_recovery,
                    "what to do when the save file is damaged: restore (the last good copy) or new (a new profile, "
                    "the damaged file kept beside it)")
@@ -26,6 +40,11 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "seed of every random choice, to replay a run (default: a fresh one, logged)");
     cli.add_option("--window", window, "window size as WxH (default 540x960)");
     cli.add_flag("--fullscreen", options.fullscreen, "fill the screen");
+    std::string renderer = "auto";
+    cli.add_option("--renderer", renderer,
+                   "what draws the window: software (SDL's software renderer), gpu (the accelerated one), or auto "
+                   "(the accelerated one unless its OpenGL is a software rasteriser)")
+        ->check(CLI::IsMember({"software", "gpu", "auto"}));
     cli.add_flag("--ads-production", options.ads_production,
                  "ads out of test mode, so the remote configuration chooses the ad network (default: test mode, network A)");
     CLI11_PARSE(cli, argc, argv);
@@ -36,6 +55,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    options.renderer = *engine::sdl::SdlRendererChoice::named(renderer);
     if (!window.empty()) {
         int w = 0, h = 0;
         char x = 0, rest = 0;

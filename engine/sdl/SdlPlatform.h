@@ -7,6 +7,7 @@
 #include "engine/clock/FrameTimes.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/sdl/SdlInputMapper.h"
+#include "engine/sdl/SdlRendererChoice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -28,7 +29,7 @@ struct SdlPlatformOptions {
     // draws the current one offscreen with the software renderer at 1080 x 1920 (no video
     // driver needed).
     bool offscreen = false;
-    bool software_renderer = false;  // a window drawn by SDL's software renderer
+    RendererKind renderer = RendererKind::Auto;  // what draws a window
     std::string title = "Mergefront";
 };
 
@@ -61,6 +62,8 @@ public:
 
     // How long each window frame took before its wait (none offscreen).
     const FrameTimes& frame_times() const { return frame_times_; }
+    // SDL's name of what draws the frames: "software", "opengl", ...
+    std::string renderer_name() const;
     bool minimised() const { return minimised_; }
     bool closed() const { return closed_; }
     // Window points to canvas pixels, as the pointer is mapped.

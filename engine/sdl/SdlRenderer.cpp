@@ -66,6 +66,8 @@ void SdlRenderer::draw_frame(Engine& engine) {
     text_->end_frame();
 }
 
+const SdlPictureCache& SdlRenderer::pictures() const { return painter_->pictures(); }
+
 bool SdlRenderer::save_screenshot(const std::string& path) {
     // The frame as the game stands now, drawn again and not shown: a window's back buffer
     // is undefined once presented, and an offscreen run may not have drawn at all.

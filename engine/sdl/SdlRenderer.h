@@ -12,6 +12,7 @@ struct SDL_Renderer;
 namespace engine::sdl {
 
 class SdlPainter;
+class SdlPictureCache;
 class SdlTextCache;
 class SdlTextMeasurer;
 
@@ -32,6 +33,7 @@ public:
     // a screenshot still draws the frame it saves.
     void set_suspended(bool suspended) { suspended_ = suspended; }
     int world_items_drawn() const { return world_.drawn(); }
+    const SdlPictureCache& pictures() const;
 
 private:
     void draw_frame(Engine& engine);

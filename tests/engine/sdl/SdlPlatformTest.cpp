@@ -34,7 +34,7 @@ void small_battlefield(engine::Engine& engine) {
 TEST(SdlPlatform, WindowRunsFramesAndSavesTheLastOneAtItsOwnSize) {
     use_dummy_video();
     engine::sdl::SdlPlatformOptions options;
-    options.software_renderer = true;
+    options.renderer = engine::sdl::RendererKind::Software;
     auto platform = engine::sdl::SdlPlatform::open(options);
     ASSERT_NE(platform, nullptr);
     engine::Engine engine(std::make_unique<engine::MemorySettingsStore>());
