@@ -26,8 +26,9 @@ fs::path game_program() { return fs::read_symlink("/proc/self/exe").parent_path(
 // to end; returns the moment its first frame was shown, as the game wrote it.
 std::chrono::steady_clock::time_point run_one_frame(const fs::path& profile, const fs::path& report) {
     const std::string program = game_program().string();
-    std::vector<std::string> args{program, "--profile", profile.string(), "--frames", "1", "--frame-times", report.string()};
-    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"};
+    std::vector<std::string> args{program,    "--renderer",    "software", "--profile", profile.string(),
+                                  "--frames", "1",            "--frame-times", report.string()};
+    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());

@@ -14,8 +14,8 @@ TEST(FrameTimesRun, WindowWritesItsFrameTimesAtExitWithTheFirstFrameApart) {
     const engine::testing::ScratchFolder folder;
     const fs::path report = folder.path() / "frame-times.json";
     const ProgramRun run = run_program(
-        "", {.arguments = {"--profile", (folder.path() / "profile").string(), "--frames", "6", "--frame-times", report.string()},
-             .environment = {{"SDL_RENDER_DRIVER", "software"}}});
+        "", {.arguments = {"--renderer", "software", "--profile", (folder.path() / "profile").string(), "--frames", "6",
+                           "--frame-times", report.string()}});
     ASSERT_EQ(run.exit_code, 0) << run.dump();
     std::ifstream in(report);
     const nlohmann::json times = nlohmann::json::parse(in, nullptr, false);
