@@ -3,8 +3,10 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <fstream>
 #include <future>
+#include <thread>
 #include <iostream>
 
 #include "app/Console.h"
@@ -99,7 +101,7 @@ int run_app(const AppOptions& options) {
     // The sounds are synthesised, and the content read, on threads of their own while the save opens: the
     // first frame waits for neither. Nothing else reads the content before it is there.
     std::future<std::vector<GameSounds::Clip>> sounds;
-    if (!options.headless) sounds = std::async(std::launch::async, GameSounds::synthesise);
+    if (!options.headless || options.audio) sounds = std::async(std::launch::async, GameSounds::synthesise);
     std::future<void> content = std::async(std::launch::async, [] { GameContent::get(); });
 
     std::filesystem::path folder;
@@ -155,12 +157,18 @@ int run_app(const AppOptions& options) {
     register_game_scenes(engine);
 
     // Headless frames are fixed steps; window frames are the real loop, input and pacing included.
+    // Headless with sound, each step waits for its moment, so the sound lines up with the game.
     bool window_closed = false;
+    const auto started = std::chrono::steady_clock::now();
+    std::uint64_t headless_frames = 0;
     const auto advance = [&] {
-        if (options.headless || !platform)
+        if (options.headless || !platform) {
             engine.step();
-        else if (!window_closed)
+            if (options.audio)
+                std::this_thread::sleep_until(started + ++headless_frames * std::chrono::microseconds(16667));
+        } else if (!window_closed) {
             window_closed = !platform->frame(engine);
+        }
     };
     Console console(engine, advance);
     add_startup_commands(console);
