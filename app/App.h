@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/ColorVision.h"
+
 struct AppOptions {
     bool headless = false;
     std::optional<std::string> profile_dir;
@@ -10,6 +12,8 @@ struct AppOptions {
     std::optional<long> frames;
     std::optional<std::string> screenshot;
     std::optional<std::string> gallery;
+    // How the gallery and the screenshots are seen: normal, or simulated colour blindness.
+    engine::Vision vision = engine::Vision::Normal;
     std::optional<std::string> remote_config;
     std::optional<std::string> profile_recovery;  // "restore" or "new": what to do with a damaged save
     // Seed of every random choice; without one a fresh seed is drawn and logged.

@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
                    "what to do when the save file is damaged: restore (the last good copy) or new (a new profile, "
                    "the damaged file kept beside it)")
         ->check(CLI::IsMember({"restore", "new"}));
+    std::string vision = "normal";
+    cli.add_option("--vision", vision,
+                   "how --gallery and --screenshot pictures are seen: normal, deuteranopia or protanopia (simulated)")
+        ->check(CLI::IsMember({"normal", "deuteranopia", "protanopia"}));
     std::optional<std::string> seed;
     cli.add_option("--seed", seed, "seed of every random choice, to replay a run (default: a fresh one, logged)");
     cli.add_option("--window", window, "window size as WxH (default 540x960)");
@@ -26,6 +30,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--ads-production", options.ads_production,
                  "ads out of test mode, so the remote configuration chooses the ad network (default: test mode, network A)");
     CLI11_PARSE(cli, argc, argv);
+    options.vision = engine::vision_named(vision).value_or(engine::Vision::Normal);
     if (seed) {
         options.seed = GameRandom::ParseSeed(*seed);
         if (!options.seed) {
