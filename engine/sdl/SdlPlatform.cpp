@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/WindowPlacement.h"
 
 namespace engine::sdl {
 
@@ -15,6 +16,18 @@ namespace {
 constexpr glm::ivec2 kCanvas{1080, 1920};
 constexpr double kLongestStep = 0.1;      // a stall (a drag of the window) is not a leap in the game
 constexpr int kMinimisedWaitMs = 100;     // a minimised window only listens
+constexpr int kTitleBarGuess = 40;        // before the window exists its frame is unknown
+constexpr int kBorderGuess = 4;
+
+// The window asked for, fitted into the usable part of the screen it opens on.
+WindowPlacement place_window(glm::ivec2 wanted, int frame_top, int frame_side) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        spdlog::warn("window: the usable screen is unknown ({}); opening at {}x{}", SDL_GetError(), wanted.x, wanted.y);
+        return {glm::ivec2(SDL_WINDOWPOS_CENTERED), wanted};
+    }
+    return WindowPlacement::fit(wanted, {usable.x, usable.y}, {usable.w, usable.h}, frame_top, frame_side);
+}
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlPlatformOptions& options) {
@@ -34,12 +47,21 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlPlatformOptions& options
     p->video_ = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(64, options.window_width), std::max(64, options.window_height), flags);
+    const glm::ivec2 wanted(std::max(64, options.window_width), std::max(64, options.window_height));
+    const WindowPlacement guess = place_window(wanted, kTitleBarGuess, kBorderGuess);
+    p->window_ = SDL_CreateWindow(options.title.c_str(), guess.position.x, guess.position.y, guess.size.x, guess.size.y, flags);
     if (!p->window_) {
         spdlog::error("window: cannot open a {}x{} window: {}", options.window_width, options.window_height, SDL_GetError());
         return nullptr;
     }
+    // Once the window has its frame, place it again by the frame it really has.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!options.fullscreen && SDL_GetWindowBordersSize(p->window_, &top, &left, &bottom, &right) == 0) {
+        const WindowPlacement placed = place_window(wanted, top, std::max(left, right));
+        SDL_SetWindowSize(p->window_, placed.size.x, placed.size.y);
+        SDL_SetWindowPosition(p->window_, placed.position.x, placed.position.y);
+    }
+    if (guess.size != wanted) spdlog::info("window: {}x{} scaled down to {}x{} to fit the screen", wanted.x, wanted.y, guess.size.x, guess.size.y);
     SDL_SetWindowMinimumSize(p->window_, 135, 240);
     const Uint32 renderer_flags = options.software_renderer ? SDL_RENDERER_SOFTWARE : 0;
     p->window_renderer_ = SDL_CreateRenderer(p->window_, -1, renderer_flags);
