@@ -141,6 +141,7 @@ int run_app(const AppOptions& options) {
     window.window_width = options.window_width;
     window.window_height = options.window_height;
     window.fullscreen = options.fullscreen;
+    window.renderer = options.renderer;
     window.offscreen = options.headless;
     auto platform = engine::sdl::SdlPlatform::open(window);
     if (!platform && !options.headless) {

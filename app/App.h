@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/ColorVision.h"
+#include "engine/sdl/SdlRendererChoice.h"
 
 struct AppOptions {
     bool headless = false;
@@ -21,6 +22,7 @@ struct AppOptions {
     int window_width = 540;
     int window_height = 960;
     bool fullscreen = false;
+    engine::sdl::RendererKind renderer = engine::sdl::RendererKind::Auto;  // what draws the window
     bool ads_production = false;  // ads out of test mode: the remote configuration picks the network
 };
 

@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "seed of every random choice, to replay a run (default: a fresh one, logged)");
     cli.add_option("--window", window, "window size as WxH (default 540x960)");
     cli.add_flag("--fullscreen", options.fullscreen, "fill the screen");
+    std::string renderer = "auto";
+    cli.add_option("--renderer", renderer,
+                   "what draws the window: software (SDL's software renderer), gpu (the accelerated one), or auto "
+                   "(the accelerated one unless its OpenGL is a software rasteriser)")
+        ->check(CLI::IsMember({"software", "gpu", "auto"}));
     cli.add_flag("--ads-production", options.ads_production,
                  "ads out of test mode, so the remote configuration chooses the ad network (default: test mode, network A)");
     CLI11_PARSE(cli, argc, argv);
@@ -38,6 +43,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    options.renderer = *engine::sdl::SdlRendererChoice::named(renderer);
     if (!window.empty()) {
         int w = 0, h = 0;
         char x = 0, rest = 0;

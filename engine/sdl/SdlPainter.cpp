@@ -12,9 +12,8 @@ namespace {
 
 // A flat triangle whose bounding box covers more output pixels than this goes as rows.
 constexpr float kRowFillArea = 1500.0f;
-// Pictures kept in textures: at most this many bytes, and none unused for this many frames.
+// Pictures kept in textures: at most this many bytes.
 constexpr std::size_t kPictureBudget = 96u << 20;
-constexpr std::uint64_t kPictureKeepFrames = 600;
 constexpr int kMaxPictureSide = 1024;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -25,13 +24,12 @@ glm::vec4 mix_color_rows(const glm::vec4& top, const glm::vec4& bottom, float t)
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlTextCache& text) : renderer_(renderer), text_(text) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlTextCache& text)
+    : renderer_(renderer), text_(text), pictures_(kPictureBudget) {
     batch_.reserve(1 << 14);
 }
 
-SdlPainter::~SdlPainter() {
-    for (auto& [key, p] : pictures_) SDL_DestroyTexture(p.texture);
-}
+SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::begin(const Letterbox& view) {
     batch_.clear();
@@ -47,22 +45,6 @@ void SdlPainter::flush() {
     SDL_SetRenderDrawBlendMode(renderer_, batch_opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
     batch_.clear();
-}
-
-void SdlPainter::end_frame() {
-    ++frame_;
-    const bool over_budget = picture_bytes_ > kPictureBudget;
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> by_age;  // last used, key
-    for (auto& [key, p] : pictures_) by_age.emplace_back(p.last_used, key);
-    std::sort(by_age.begin(), by_age.end());
-    for (auto& [last_used, key] : by_age) {
-        const bool stale = frame_ - last_used > kPictureKeepFrames;
-        if (!stale && !(over_budget && picture_bytes_ > kPictureBudget * 3 / 4)) break;
-        Picture& p = pictures_[key];
-        picture_bytes_ -= static_cast<std::size_t>(p.size.x) * static_cast<std::size_t>(p.size.y) * 4u;
-        SDL_DestroyTexture(p.texture);
-        pictures_.erase(key);
-    }
 }
 
 void SdlPainter::triangles(std::span<const PaintVertex> vertices) {
@@ -236,11 +218,9 @@ void SdlPainter::picture(std::uint64_t key, glm::vec2 at, const PaintRect& bound
     if (painting_picture_) return draw(*this, at);
     // The same drawing at another screen scale is another picture.
     const std::uint64_t full_key = key ^ (std::bit_cast<std::uint32_t>(view_.scale()) * 0x9E3779B97F4A7C15ull);
-    const Picture* p = nullptr;
-    if (auto it = pictures_.find(full_key); it != pictures_.end()) p = &it->second;
-    else p = make_picture(full_key, bounds, draw);
+    const Picture* p = pictures_.find(full_key);
+    if (!p) p = make_picture(full_key, bounds, draw);
     if (!p) return draw(*this, at);
-    pictures_[full_key].last_used = frame_;
     flush();
     if (p->used.w <= 0 || p->used.h <= 0) return;  // painted nothing (a creature faded out)
     const glm::vec2 origin = view_.to_output(at);
@@ -294,9 +274,8 @@ const SdlPainter::Picture* SdlPainter::make_picture(std::uint64_t key, const Pai
     clips_ = std::move(saved_clips);
     apply_clip();
 
-    picture_bytes_ += static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u;
     const SDL_Rect used{used_min.x, used_min.y, std::max(0, used_max.x - used_min.x), std::max(0, used_max.y - used_min.y)};
-    return &(pictures_[key] = Picture{texture, lo, size, used, frame_});
+    return &pictures_.keep(key, Picture{texture, lo, size, used});
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -8,6 +7,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/ShapeRows.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SdlPictureCache.h"
 #include "engine/sdl/SdlTextCache.h"
 
 struct SDL_Renderer;
@@ -35,7 +35,7 @@ public:
     // Sends what is gathered to the renderer.
     void flush();
     // Called once a frame: lets go of pictures not used for a while or over the budget.
-    void end_frame();
+    void end_frame() { pictures_.end_frame(); }
 
     void triangles(std::span<const PaintVertex> vertices) override;
     void fill(std::span<const glm::vec2> outline, const glm::vec4& top, const glm::vec4& bottom) override;
@@ -46,16 +46,10 @@ public:
     void picture(std::uint64_t key, glm::vec2 at, const PaintRect& bounds, const PictureDraw& draw) override;
 
     const Letterbox& view() const { return view_; }
-    std::size_t kept_pictures() const { return pictures_.size(); }
+    const SdlPictureCache& pictures() const { return pictures_; }
 
 private:
-    struct Picture {
-        SDL_Texture* texture = nullptr;
-        glm::ivec2 offset{0};  // of the texture's top left from the origin, in output pixels
-        glm::ivec2 size{0};
-        SDL_Rect used;  // the painted part of the texture
-        std::uint64_t last_used = 0;
-    };
+    using Picture = SdlPictureCache::Picture;
     void apply_clip();
     // Fills a convex outline (output pixels) row by row; false if it is not convex.
     bool fill_rows(std::span<const glm::vec2> polygon, const glm::vec4& color);
@@ -70,9 +64,7 @@ private:
     std::vector<PixelRun> runs_;
     std::unordered_map<std::uint32_t, std::vector<SDL_FRect>> runs_by_color_;
     std::vector<PaintRect> clips_;  // in output pixels, each already intersected with the one below
-    std::unordered_map<std::uint64_t, Picture> pictures_;
-    std::size_t picture_bytes_ = 0;
-    std::uint64_t frame_ = 0;
+    SdlPictureCache pictures_;
     bool painting_picture_ = false;
 };
 

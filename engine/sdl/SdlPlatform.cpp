@@ -63,16 +63,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlPlatformOptions& options
     }
     if (guess.size != wanted) spdlog::info("window: {}x{} scaled down to {}x{} to fit the screen", wanted.x, wanted.y, guess.size.x, guess.size.y);
     SDL_SetWindowMinimumSize(p->window_, 135, 240);
-    const Uint32 renderer_flags = options.software_renderer ? SDL_RENDERER_SOFTWARE : 0;
-    p->window_renderer_ = SDL_CreateRenderer(p->window_, -1, renderer_flags);
-    if (!p->window_renderer_ && !options.software_renderer) {
-        spdlog::warn("window: no accelerated renderer ({}); drawing in software", SDL_GetError());
-        p->window_renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!p->window_renderer_) {
-        spdlog::error("window: no renderer: {}", SDL_GetError());
-        return nullptr;
-    }
+    p->window_renderer_ = SdlRendererChoice::create(p->window_, options.renderer);
+    if (!p->window_renderer_) return nullptr;
     p->update_window_size();
     return p;
 }
@@ -94,6 +86,12 @@ SdlRenderer& SdlPlatform::attach_renderer(Engine& engine, std::unique_ptr<ArtLib
     engine_ = &engine;
     engine.set_renderer(std::move(renderer));
     return *renderer_;
+}
+
+std::string SdlPlatform::renderer_name() const {
+    SDL_RendererInfo info;
+    SDL_Renderer* target = offscreen_ ? offscreen_->renderer() : window_renderer_;
+    return SDL_GetRendererInfo(target, &info) == 0 ? std::string(info.name) : std::string();
 }
 
 void SdlPlatform::update_window_size() {

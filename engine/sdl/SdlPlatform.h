@@ -6,6 +6,7 @@
 
 #include "engine/render/ArtLibrary.h"
 #include "engine/sdl/SdlInputMapper.h"
+#include "engine/sdl/SdlRendererChoice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -27,7 +28,7 @@ struct SdlPlatformOptions {
     // draws the current one offscreen with the software renderer at 1080 x 1920 (no video
     // driver needed).
     bool offscreen = false;
-    bool software_renderer = false;  // a window drawn by SDL's software renderer
+    RendererKind renderer = RendererKind::Auto;  // what draws a window
     std::string title = "Mergefront";
 };
 
@@ -58,6 +59,8 @@ public:
     // frame to `screenshot` if one is given. False if that screenshot could not be written.
     bool run(Engine& engine, long frames = -1, const std::string& screenshot = {});
 
+    // SDL's name of what draws the frames: "software", "opengl", ...
+    std::string renderer_name() const;
     bool minimised() const { return minimised_; }
     bool closed() const { return closed_; }
     // Window points to canvas pixels, as the pointer is mapped.

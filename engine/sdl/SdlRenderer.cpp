@@ -66,6 +66,8 @@ void SdlRenderer::draw_frame(Engine& engine, Painter& target) {
     text_->end_frame();
 }
 
+const SdlPictureCache& SdlRenderer::pictures() const { return painter_->pictures(); }
+
 bool SdlRenderer::save_screenshot_seen(const std::string& path, Vision vision) {
     // The frame as the game stands now, drawn again and not shown: a window's back buffer
     // is undefined once presented, and an offscreen run may not have drawn at all.

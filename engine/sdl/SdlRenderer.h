@@ -12,6 +12,7 @@ struct SDL_Renderer;
 namespace engine::sdl {
 
 class SdlPainter;
+class SdlPictureCache;
 class SdlTextCache;
 class SdlTextMeasurer;
 
@@ -34,6 +35,7 @@ public:
     // a screenshot still draws the frame it saves.
     void set_suspended(bool suspended) { suspended_ = suspended; }
     int world_items_drawn() const { return world_.drawn(); }
+    const SdlPictureCache& pictures() const;
 
 private:
     // Draws on the painter through `target` (the painter itself, or a probe in front of it).

@@ -34,7 +34,7 @@ void small_battlefield(engine::Engine& engine) {
 TEST(SdlPlatform, WindowRunsFramesAndSavesTheLastOneAtItsOwnSize) {
     use_dummy_video();
     engine::sdl::SdlPlatformOptions options;
-    options.software_renderer = true;
+    options.renderer = engine::sdl::RendererKind::Software;
     options.window_width = 360;  // fits the dummy driver's 1024 x 768 screen
     options.window_height = 640;
     auto platform = engine::sdl::SdlPlatform::open(options);
@@ -62,7 +62,7 @@ TEST(SdlPlatform, WindowRunsFramesAndSavesTheLastOneAtItsOwnSize) {
 TEST(SdlPlatform, AWindowTallerThanTheScreenOpensScaledDownToFitIt) {
     use_dummy_video();
     engine::sdl::SdlPlatformOptions options;  // 540 x 960 asked, on a 768-pixel-high screen
-    options.software_renderer = true;
+    options.renderer = engine::sdl::RendererKind::Software;
     auto platform = engine::sdl::SdlPlatform::open(options);
     ASSERT_NE(platform, nullptr);
     engine::Engine engine(std::make_unique<engine::MemorySettingsStore>());

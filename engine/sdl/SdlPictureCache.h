@@ -1,0 +1,55 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include <SDL_rect.h>
+#include <glm/glm.hpp>
+
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+// Pictures kept as textures by what they show (a key the drawing gives), so a creature's
+// frame is painted once and then only copied. Bounded: pictures unused for a while go,
+// and past the byte budget the least recently used go first.
+class SdlPictureCache {
+public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // owned by the cache
+        glm::ivec2 offset{0};            // of the texture's top left from the picture's origin, in texture pixels
+        glm::ivec2 size{0};              // of the texture
+        SDL_Rect used{0, 0, 0, 0};       // the painted part of the texture
+        std::uint64_t last_used = 0;
+        std::size_t bytes() const { return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u; }
+    };
+
+    explicit SdlPictureCache(std::size_t budget_bytes);
+    ~SdlPictureCache();
+    SdlPictureCache(const SdlPictureCache&) = delete;
+    SdlPictureCache& operator=(const SdlPictureCache&) = delete;
+
+    // The picture kept under `key`, marked as used this frame; null when there is none.
+    const Picture* find(std::uint64_t key);
+    // Keeps `picture` (taking its texture) under `key`, as used this frame.
+    const Picture& keep(std::uint64_t key, Picture picture);
+    // Called once a frame: lets go of pictures not used for a while or over the budget.
+    void end_frame();
+
+    std::size_t size() const { return pictures_.size(); }
+    std::size_t bytes() const { return bytes_; }
+    std::size_t budget() const { return budget_; }
+    // Pictures kept since the cache was made: each one a picture painted.
+    std::uint64_t made() const { return made_; }
+
+private:
+    void drop(std::uint64_t key);
+
+    std::size_t budget_;
+    std::unordered_map<std::uint64_t, Picture> pictures_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+    std::uint64_t made_ = 0;
+};
+
+}  // namespace engine::sdl

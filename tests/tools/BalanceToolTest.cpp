@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/engine/sdl/PngFile.h"
+#include "tests/engine/settings/ScratchFolder.h"
+#include "tools/balance/BalanceCharts.h"
+#include "tools/balance/BalancePlayer.h"
+#include "tools/balance/BalanceReport.h"
+
+namespace {
+
+std::string read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<LevelRecord> play(const std::string& strategy, int levels, std::uint64_t seed = 7) {
+    BalancePlayer::Limits limits;
+    limits.levels = levels;
+    limits.max_battles = 40;
+    return BalancePlayer(*BalanceStrategy::named(strategy), seed, limits).play();
+}
+
+}  // namespace
+
+// The short run CI plays: the first levels from a fresh profile, through the real game.
+TEST(BalanceTool, PlaysTheFirstLevelsFromAFreshProfile) {
+    for (const std::string strategy : {"mixed", "monsters-ads"}) {
+        SCOPED_TRACE(strategy);
+        const std::vector<LevelRecord> levels = play(strategy, 4);
+        ASSERT_EQ(levels.size(), 4u);
+        int battles = 0;
+        for (const LevelRecord& r : levels) {
+            SCOPED_TRACE(r.level);
+            EXPECT_TRUE(r.won);
+            EXPECT_GE(r.attempts, 1);
+            EXPECT_EQ(r.battles_total, battles + r.attempts);
+            battles = r.battles_total;
+            EXPECT_GT(r.hit_coins, 0);
+            EXPECT_GT(r.enemy_strength, 0);
+            EXPECT_GT(r.board_strength, 0);
+            EXPECT_GE(r.board_creatures, 1);
+        }
+        EXPECT_EQ(levels[0].level, 1);
+        EXPECT_EQ(levels[3].level, 4);
+        if (strategy == "monsters-ads") {
+            for (const LevelRecord& r : levels) EXPECT_EQ(r.top_warrior, 0) << "a monsters-only player bought a warrior";
+            EXPECT_GT(levels[3].ads_watched, 0);
+            EXPECT_GT(levels[3].reward_coins, 0);
+        }
+    }
+}
+
+TEST(BalanceTool, TheSameSeedReplaysTheSameRun) {
+    const auto a = play("mixed", 3, 11), b = play("mixed", 3, 11);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].attempts, b[i].attempts);
+        EXPECT_EQ(a[i].hit_coins, b[i].hit_coins);
+        EXPECT_EQ(a[i].coins_after, b[i].coins_after);
+    }
+}
+
+TEST(BalanceTool, WritesTablesAndPlotsAndKeepsTheHandWrittenPage) {
+    engine::testing::ScratchFolder scratch;
+    StrategyRun run{*BalanceStrategy::named("mixed"), play("mixed", 2), 1.0};
+    std::ofstream(scratch.path() / "balance.md") << "# Balance\n\nOur targets.\n\n## Results of the last run\n\nstale figures\n";
+
+    BalanceReport::write_csv(run, scratch.path() / "balance" / "mixed.csv");
+    BalanceReport::write_markdown({run}, 7, scratch.path() / "balance.md", "");
+    ASSERT_TRUE(BalanceCharts::write_sheet(run, 1e12, scratch.path() / "balance" / "mixed.png"));
+    ASSERT_TRUE(BalanceCharts::write_battles({run}, scratch.path() / "balance" / "battles.png"));
+
+    std::istringstream csv(read(scratch.path() / "balance" / "mixed.csv"));
+    std::string header, line;
+    std::getline(csv, header);
+    EXPECT_EQ(header.rfind("level,hard,won,attempts,battles_total,", 0), 0u);
+    int rows = 0;
+    while (std::getline(csv, line)) ++rows;
+    EXPECT_EQ(rows, 2);
+
+    const std::string page = read(scratch.path() / "balance.md");
+    EXPECT_EQ(page.rfind("# Balance\n\nOur targets.\n\n## Results of the last run\n", 0), 0u);
+    EXPECT_EQ(page.find("stale figures"), std::string::npos);
+    EXPECT_NE(page.find("--seed 7"), std::string::npos);
+    EXPECT_NE(page.find("\n| 2 | "), std::string::npos);  // level 2 in the attempts table
+    EXPECT_NE(page.find("balance/mixed.png"), std::string::npos);
+
+    EXPECT_EQ(png_size(scratch.path() / "balance" / "mixed.png"), glm::ivec2(1600, 1200));
+    EXPECT_EQ(png_size(scratch.path() / "balance" / "battles.png"), glm::ivec2(1400, 800));
+}

@@ -1,0 +1,138 @@
+#include "tools/balance/BalanceReport.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+// The hand-written part of the page ends at this heading; the tool writes everything from it on.
+const std::string ResultsHeading = "## Results of the last run";
+
+std::ofstream open_for_writing(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file);
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+    return out;
+}
+
+std::string kept_text(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string kept, line;
+    while (std::getline(in, line)) {
+        if (line == ResultsHeading) break;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+double median(std::vector<int> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+std::string short_number(double v) {
+    if (v >= 1e12) return fmt::format("{:.1f}T", v / 1e12);
+    if (v >= 1e9) return fmt::format("{:.1f}G", v / 1e9);
+    if (v >= 1e6) return fmt::format("{:.1f}M", v / 1e6);
+    if (v >= 1e4) return fmt::format("{:.0f}K", v / 1e3);
+    return fmt::format("{:.0f}", v);
+}
+
+}  // namespace
+
+void BalanceReport::write_csv(const StrategyRun& run, const std::filesystem::path& file) {
+    std::ofstream out = open_for_writing(file);
+    out << "level,hard,won,attempts,battles_total,hit_coins,reward_coins,spent_coins,coins_after,price_monster,"
+           "price_warrior,bought,ad_creatures,ads_watched,binned,offers_bought,board_strength,enemy_strength,"
+           "top_monster,top_warrior,board_creatures\n";
+    for (const LevelRecord& r : run.levels)
+        out << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{:.6g},{:.6g},{},{},{}\n", r.level,
+                           int{r.hard}, int{r.won}, r.attempts, r.battles_total, r.hit_coins, r.reward_coins,
+                           r.spent_coins, r.coins_after, r.price_monster, r.price_warrior, r.bought, r.ad_creatures,
+                           r.ads_watched, r.binned, r.offers_bought, r.board_strength, r.enemy_strength, r.top_monster,
+                           r.top_warrior, r.board_creatures);
+}
+
+double BalanceReport::median_attempts(const StrategyRun& run, bool hard) {
+    std::vector<int> attempts;
+    for (const LevelRecord& r : run.levels)
+        if (r.won && r.hard == hard) attempts.push_back(r.attempts);
+    return median(attempts);
+}
+
+int BalanceReport::levels_won(const StrategyRun& run) {
+    return static_cast<int>(std::count_if(run.levels.begin(), run.levels.end(), [](const LevelRecord& r) { return r.won; }));
+}
+
+double BalanceReport::hit_share(const StrategyRun& run) {
+    double hits = 0, rewards = 0;
+    for (const LevelRecord& r : run.levels) {
+        hits += static_cast<double>(r.hit_coins);
+        rewards += static_cast<double>(r.reward_coins);
+    }
+    return hits + rewards > 0 ? hits / (hits + rewards) : 0;
+}
+
+void BalanceReport::write_markdown(const std::vector<StrategyRun>& runs, std::uint64_t seed,
+                                   const std::filesystem::path& file, const std::string& notes) {
+    const std::string kept = kept_text(file);
+    std::ostringstream page;
+    page << kept << ResultsHeading << "\n\n";
+    page << "Written by `build/mergefront-balance --seed " << seed << "`: every figure below comes from that one run.\n\n";
+    if (!notes.empty()) page << notes << "\n";
+
+    page << "| strategy | what the player does | levels won | battles | median attempts, ordinary levels | median "
+            "attempts, hard levels | hit coins' share of income | machine time |\n|---|---|---|---|---|---|---|---|\n";
+    for (const StrategyRun& run : runs) {
+        const int battles = run.levels.empty() ? 0 : run.levels.back().battles_total;
+        page << fmt::format("| {} | {} | {} of {} | {} | {} | {} | {:.0f} % | {:.0f} s |\n", run.strategy.name,
+                            run.strategy.summary(), levels_won(run), run.levels.size(), battles,
+                            median_attempts(run, false), median_attempts(run, true), 100 * hit_share(run), run.seconds);
+    }
+
+    page << "\n### Plots\n\nEach sheet: attempts per level (hard levels in red), level against battles fought, the "
+            "coin balance and the two prices over the battles, and the board's strength against what the level "
+            "needs (total damage per second x total health, log scale).\n\n";
+    page << "![Level against battles, every strategy](balance/battles.png)\n\n";
+    for (const StrategyRun& run : runs)
+        page << "![" << run.strategy.name << "](balance/" << run.strategy.name << ".png)\n\n";
+
+    page << "### Attempts per level\n\nEach cell: attempts on the level (battles fought since the start). A "
+            "dash: the run did not get there; `x`: the run stopped on it. Hard levels are in bold. The CSV "
+            "files beside the plots have every column (coins, prices, creatures bought, ads, bin, strength).\n\n| level |";
+    for (const StrategyRun& run : runs) page << " [" << run.strategy.name << "](balance/" << run.strategy.name << ".csv) |";
+    page << "\n|---|";
+    for (std::size_t i = 0; i < runs.size(); ++i) page << "---|";
+    page << "\n";
+    std::size_t rows = 0;
+    for (const StrategyRun& run : runs) rows = std::max(rows, run.levels.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        const bool hard = std::any_of(runs.begin(), runs.end(),
+                                      [&](const StrategyRun& r) { return i < r.levels.size() && r.levels[i].hard; });
+        page << (hard ? fmt::format("| **{}** |", i + 1) : fmt::format("| {} |", i + 1));
+        for (const StrategyRun& run : runs) {
+            if (i >= run.levels.size()) {
+                page << " - |";
+                continue;
+            }
+            const LevelRecord& r = run.levels[i];
+            page << fmt::format(" {}{} ({}) |", r.won ? "" : "x ", r.attempts, r.battles_total);
+        }
+        page << "\n";
+    }
+    page << "\n### Strength needed and reached\n\nThe level's line-up against the board that won it, in the same "
+            "figure (first strategy of the table; the others are in their CSV files).\n\n";
+    if (!runs.empty()) {
+        page << "| level | line-up | winning board | top monster | top warrior | creatures |\n|---|---|---|---|---|---|\n";
+        for (const LevelRecord& r : runs.front().levels)
+            page << fmt::format("| {} | {} | {} | {} | {} | {} |\n", r.level, short_number(r.enemy_strength),
+                                short_number(r.board_strength), r.top_monster, r.top_warrior, r.board_creatures);
+    }
+    std::ofstream out = open_for_writing(file);
+    out << page.str();
+}

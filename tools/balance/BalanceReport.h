@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/balance/BalanceStrategy.h"
+#include "tools/balance/LevelRecord.h"
+
+// One strategy's run, level by level.
+struct StrategyRun {
+    BalanceStrategy strategy;
+    std::vector<LevelRecord> levels;
+    double seconds = 0;  // how long the machine took
+};
+
+// The tool's written output: a CSV table per strategy, and one markdown page with
+// every strategy's summary, table and plots.
+class BalanceReport {
+public:
+    static void write_csv(const StrategyRun& run, const std::filesystem::path& file);
+    // The page: `charts` are the plot files of each run (beside the page), `notes` goes
+    // at the top (the targets and what the run shows against them).
+    static void write_markdown(const std::vector<StrategyRun>& runs, std::uint64_t seed,
+                               const std::filesystem::path& file, const std::string& notes);
+    // Figures the page quotes, also used by the targets check.
+    static double median_attempts(const StrategyRun& run, bool hard);
+    static int levels_won(const StrategyRun& run);
+    static double hit_share(const StrategyRun& run);
+};
