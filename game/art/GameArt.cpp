@@ -83,11 +83,13 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
     const float facing = sight.facing;
 
     const bool enemy = is_enemy(sight.object);
-    const bool dying = frame.pose.state == "die";
+    // Side and level marks go with the health bar: not while dying, nor in the close-up, which hides the bar.
+    const engine::GameObject* bar = sight.object.find("HealthBar");
+    const bool marked = frame.pose.state != "die" && (!bar || bar->active_in_hierarchy());
     if (sight.visual.highlighted)
         engine::Pen(painter).translated(sight.anchor).scaled(units).ellipse({0.0f, 0.0f}, {48.0f, 14.0f},
                                                                              engine::with_alpha(engine::rgb(0xFFE066), 0.75f));
-    if (!dying) side_marker(engine::Pen(painter).translated(sight.anchor).scaled(units), enemy, tint.a);
+    if (marked) side_marker(engine::Pen(painter).translated(sight.anchor).scaled(units), enemy, tint.a);
     PictureKey shadow_key;
     shadow_key.add(std::string_view("shadow")).add(family).add(level).add(frame.pose.state).add(frame.index).add(units).add(tint.a);
     painter.picture(shadow_key.value(), sight.anchor, placed(CreatureArt::shadow_bounds(family, level), 1.0f, units),
@@ -102,14 +104,14 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
                         const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * units);
                         CreatureArt::draw_body(pen, family, level, frame.pose, tint);
                     });
-    if (dying) return;
+    if (!marked) return;
     // The badge goes beside the end of the health bar nearer the middle of the screen, where
     // the bar never reaches and the buttons at the screen's sides do not lie; in the middle,
     // where both neighbours' badges are, on top of the bar. A creature without a bar has it
     // over its head.
     const float beside = CreatureArt::kBadgeRadius + kBadgeGap;
     glm::vec2 badge_at = sight.anchor + glm::vec2(0.0f, CreatureArt::bounds(family, level, "idle").min.y * units);
-    if (const engine::GameObject* bar = sight.object.find("HealthBar"))
+    if (bar)
         if (const auto* canvas = bar->get_component<engine::Canvas>()) {
             const glm::vec3 a = sight.camera.world_to_screen(canvas->world_point({0.0f, canvas->size().y * 0.5f}));
             const glm::vec3 b = sight.camera.world_to_screen(canvas->world_point({canvas->size().x, canvas->size().y * 0.5f}));
