@@ -16,7 +16,9 @@ namespace {
 constexpr glm::ivec2 kCanvas{1080, 1920};
 constexpr double kLongestStep = 0.1;      // a stall (a drag of the window) is not a leap in the game
 constexpr int kMinimisedWaitMs = 100;     // a minimised window only listens
-constexpr int kTitleBarGuess = 40;        // before the window exists its frame is unknown
+// Before the window exists its frame is unknown (and a frame asked for afterwards is not
+// always there yet): room for a usual title bar and border is kept.
+constexpr int kTitleBarGuess = 40;
 constexpr int kBorderGuess = 4;
 
 // The window asked for, fitted into the usable part of the screen it opens on.
@@ -48,20 +50,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlPlatformOptions& options
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const glm::ivec2 wanted(std::max(64, options.window_width), std::max(64, options.window_height));
-    const WindowPlacement guess = place_window(wanted, kTitleBarGuess, kBorderGuess);
-    p->window_ = SDL_CreateWindow(options.title.c_str(), guess.position.x, guess.position.y, guess.size.x, guess.size.y, flags);
+    const WindowPlacement placed = place_window(wanted, kTitleBarGuess, kBorderGuess);
+    p->window_ = SDL_CreateWindow(options.title.c_str(), placed.position.x, placed.position.y, placed.size.x, placed.size.y, flags);
     if (!p->window_) {
         spdlog::error("window: cannot open a {}x{} window: {}", options.window_width, options.window_height, SDL_GetError());
         return nullptr;
     }
-    // Once the window has its frame, place it again by the frame it really has.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (!options.fullscreen && SDL_GetWindowBordersSize(p->window_, &top, &left, &bottom, &right) == 0) {
-        const WindowPlacement placed = place_window(wanted, top, std::max(left, right));
-        SDL_SetWindowSize(p->window_, placed.size.x, placed.size.y);
-        SDL_SetWindowPosition(p->window_, placed.position.x, placed.position.y);
-    }
-    if (guess.size != wanted) spdlog::info("window: {}x{} scaled down to {}x{} to fit the screen", wanted.x, wanted.y, guess.size.x, guess.size.y);
+    if (placed.size != wanted) spdlog::info("window: {}x{} scaled down to {}x{} to fit the screen", wanted.x, wanted.y, placed.size.x, placed.size.y);
     SDL_SetWindowMinimumSize(p->window_, 135, 240);
     p->window_renderer_ = SdlRendererChoice::create(p->window_, options.renderer);
     if (!p->window_renderer_) return nullptr;
