@@ -2,28 +2,15 @@
 
 #include <sstream>
 
-#include "engine/sdl/SdlOffscreen.h"
-#include "engine/sdl/SdlRenderer.h"
-#include "game/art/GameArt.h"
 #include "game/battle/Enemies.h"
 #include "game/hud/UiManager.h"
-#include "tests/game/board/BoardFixture.h"
+#include "tests/game/board/DrawnBoardScene.h"
 
 namespace {
 
-// The levels scene as the software renderer draws it, asked which level badges were drawn
-// and what, if anything, was drawn over them afterwards.
-struct BadgeCoverage : BoardScene {
-    engine::sdl::SdlOffscreen picture{{1080, 1920}};
-    engine::sdl::SdlRenderer* renderer = nullptr;
-
-    BadgeCoverage() {
-        auto owned = std::make_unique<engine::sdl::SdlRenderer>(picture.renderer(), std::make_unique<GameArt>(), false);
-        renderer = owned.get();
-        engine.set_renderer(std::move(owned));
-    }
-    ~BadgeCoverage() override { engine.set_renderer(nullptr); }  // the picture goes before the engine
-
+// The levels scene asked which level badges were drawn and what, if anything, was drawn
+// over them afterwards.
+struct BadgeCoverage : DrawnBoardScene {
     // A level-30 board whose fifteen cells hold the given levels, monsters in even slots.
     void full_board_at_level_30(std::initializer_list<int> levels, bool monsters_only) {
         std::vector<Placed> board;
