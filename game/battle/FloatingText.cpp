@@ -113,7 +113,7 @@ void FloatingText::show(engine::GameObject& text, const std::string& caption, fl
         const float rise_units = rise * kCanvasScale;
         const glm::vec3 start = canvas->transform.position();
         const float lift = clear_lift(start, seconds, rise_units, now);
-        canvas->transform.local_position.y += lift;
+        canvas->transform.set_local_position(canvas->transform.local_position() + glm::vec3(0.0f, lift, 0.0f));
         floating().push_back({&text, start + glm::vec3(0.0f, lift, 0.0f), now, seconds, rise_units});
     }
     const engine::Handle<engine::GameObject> owner = &text;

@@ -15,7 +15,7 @@ struct CoinTexts : BattleScene {
         std::vector<float> heights;
         for (int i = 0; i < count; ++i) {
             engine::GameObject& text = pref.instantiate(creature);
-            text.transform.local_position.x = x;
+            text.transform.set_local_position({x, 0.0f, 0.0f});
             pref.show(text, "10$", 1.0f);
             heights.push_back(text.find("Canvas")->transform.position().y);
         }
