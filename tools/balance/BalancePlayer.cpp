@@ -6,12 +6,14 @@
 #include "engine/ui/UiShow.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
+#include "game/board/BoardBin.h"
 #include "game/board/GameController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "game/daily/DailyTaskPanel.h"
 #include "game/daily/TaskItem.h"
 #include "game/hud/BoxRewardCoin.h"
+#include "game/hud/CreatureBin.h"
 #include "game/hud/DialogOffer.h"
 #include "game/hud/NewCharacterPanel.h"
 #include "game/hud/SpinPrize.h"
@@ -267,11 +269,40 @@ bool BalancePlayer::take_hot_reward(Attempt& attempt) {
     return placed > 0;
 }
 
-// A full board without a pair: the weakest creature goes into the bin, when the player
-// could buy a stronger start in its place.
+// A full board without a pair, and coins for the next creature: the weakest creature goes
+// into the bin, keeping the level-1 creature the next purchase will pair with.
 bool BalancePlayer::bin_weakest(Attempt& attempt) {
-    (void)attempt;
-    return false;
+    GameController* board = game_.board();
+    BoardBin* bin = BoardBin::get();
+    if (!board || !bin || !board_full() || !game_.board_ready()) return false;
+    const std::optional<CharacterType> next = family_to_buy(false);
+    if (!next) return false;
+    int weakest = -1, weakest_level = 1 << 30;
+    bool kept_partner = false;
+    for (int i = 0; i < static_cast<int>(board->list_cadres.size()); ++i) {
+        const Cadre* c = board->list_cadres[i].get();
+        if (!c || !c->HasCreature()) continue;
+        const CharacterType family = c->has_din ? CharacterType::Monster : CharacterType::Warrior;
+        const int level = c->has_din ? static_cast<int>(c->monster_type) : static_cast<int>(c->warrior_type);
+        if (family == *next && level == 1 && !kept_partner) {
+            kept_partner = true;
+            continue;
+        }
+        if (level < weakest_level) {
+            weakest = i;
+            weakest_level = level;
+        }
+    }
+    if (weakest < 0) return false;
+    const int before = coins();
+    game_.drag_to_point(weakest, bin->centre());
+    if (auto* creature_bin = dynamic_cast<CreatureBin*>(bin); creature_bin && creature_bin->IsAsking())
+        creature_bin->OnClickRemove();
+    game_.seconds(1.6);  // the refund flies in
+    if (board_full()) return false;
+    ++attempt.record.binned;
+    attempt.record.reward_coins += coins() - before;
+    return true;
 }
 
 void BalancePlayer::claim_treasure(Attempt& attempt) {
