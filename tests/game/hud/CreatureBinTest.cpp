@@ -40,13 +40,20 @@ std::vector<HudGame::Creature> locked_board() {
 
 }  // namespace
 
-// The dead end a player of both families meets: every cell taken, no two alike. Nothing can be
-// bought or merged until a creature goes into the bin; then one purchase sets off merges again.
-TEST(CreatureBin, AFullBoardWithNoPairIsLeftThroughTheBin) {
+// The dead end a player of both families meets: fourteen unequal creatures, and the next purchase
+// makes fifteen. Nothing can be bought or merged until a creature goes into the bin; then one
+// purchase sets off merges again.
+TEST(CreatureBin, APlayerWhoFillsTheBoardWithUnequalCreaturesLeavesTheDeadEndThroughTheBin) {
     HudGame game;
-    game.play(5000, 20, locked_board());
-    PrefManager::SetInt("coin_monster", 1028);
+    std::vector<HudGame::Creature> fourteen = locked_board();
+    fourteen.erase(fourteen.begin());  // cell 0 is free
+    game.play(5000 + 1028, 20, fourteen);
+    PrefManager::SetInt("coin_monster", 1028 - 128);
     PrefManager::SetInt("coin_warrior", 1028);
+    game.tap("btn_monster_");  // a level-1 monster into cell 0: fifteen creatures, no two alike
+    ASSERT_EQ(game.profile().getcoin(), 5000 + 1028 - 900);
+    ASSERT_TRUE(game.board().list_empty_cadres.empty());
+    PrefManager::SetInt("coin", 5000);
     game.tap("btn_warrior_");
     EXPECT_EQ(game.profile().getcoin(), 5000) << "a full board takes no purchase";
 
