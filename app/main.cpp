@@ -4,7 +4,21 @@
 #include "game/core/GameRandom.h"
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Mergefront: merge creatures, build an army, win 150 levels."};
+    CLI::App cli{"Mergefront: merge creatures, build an army, win 150 levels.\n"
+                 "Without options it opens the game's window; the mouse is the finger, Escape the back key."};
+    cli.set_version_flag("--version", "mergefront " MERGEFRONT_VERSION);
+    cli.footer(
+        "Headless, the automation console reads commands from --script or standard input and answers each\n"
+        "with one JSON line on standard output (type 'help' for the commands); log lines go to standard error.\n"
+        "\n"
+        "Environment:\n"
+        "  XDG_DATA_HOME        the profile folder is $XDG_DATA_HOME/mergefront (else ~/.local/share/mergefront)\n"
+        "  MERGEFRONT_DATA_DIR  folder of the game's data files (default: data/ beside the program, else\n"
+        "                       ../share/mergefront/data from it, else the source tree it was built from)\n"
+        "  SDL_VIDEODRIVER      dummy: draw screenshots without a display\n"
+        "\n"
+        "Exit status: 0 done; 1 no window could be opened or a picture could not be written;\n"
+        "2 a bad option, bad data files, or a save file that is damaged or may not be written.");
     AppOptions options;
     std::string window;
     cli.add_flag("--headless", options.headless, "run without a window or audio, at a fixed 1/60 s step");
@@ -14,7 +28,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot, "write the last frame to this PNG file");
     cli.add_option("--gallery", options.gallery, "draw every creature level into this PNG file and exit");
     cli.add_option("--remote-config", options.remote_config,
-                   "JSON file of remote configuration values (default: data/remote_config.json)");
+                   "JSON file of remote configuration values (default: remote_config.json in the data folder)");
     cli.add_option("--profile-recovery", options.profile_recovery,
                    "what to do when the save file is damaged: restore (the last good copy) or new (a new profile, "
                    "the damaged file kept beside it)")

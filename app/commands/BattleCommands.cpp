@@ -106,8 +106,8 @@ nlohmann::json battle_json(engine::Engine& engine) {
     }
     const Players* players = Players::Instance.get();
     const Enemies* enemies = Enemies::Instance.get();
-    const bool players_left = players && !roster::all_died(*players);
-    const bool enemies_left = enemies && !roster::all_died(*enemies);
+    const bool players_left = players && !players->all_died();
+    const bool enemies_left = enemies && !enemies->all_died();
     nlohmann::json winner = nullptr;
     if (players_left && !enemies_left) winner = "players";
     if (!players_left && enemies_left) winner = "enemies";
@@ -155,7 +155,7 @@ nlohmann::json wait_for_end(Console& console, double seconds) {
     const auto over = [] {
         const Players* players = Players::Instance.get();
         const Enemies* enemies = Enemies::Instance.get();
-        return !battle_runs() && players && enemies && (roster::all_died(*players) || roster::all_died(*enemies));
+        return !battle_runs() && players && enemies && (players->all_died() || enemies->all_died());
     };
     while (run < frames && !over()) {
         console.advance_frames(1);

@@ -16,7 +16,9 @@ void show_ad_image(engine::Image& widget, const services::AdImage& image) {
 }
 }  // namespace
 
-void AdsManager::Awake() { AwakeAsLongLived(); }
+void AdsManager::Awake() {
+    if (AwakeAsLongLived()) RemoteAdSettings::Register(*this);
+}
 
 void AdsManager::Start() { start_routine(InitAds()); }
 

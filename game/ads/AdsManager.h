@@ -9,6 +9,7 @@
 #include "game/ads/AbsentAdNetwork.h"
 #include "game/ads/AdNetworkAdapter.h"
 #include "game/core/Singleton.h"
+#include "game/telemetry/RemoteAdSettings.h"
 #include "services/ads/AdNetworkA.h"
 #include "services/remoteconfig/PublishedValue.h"
 
@@ -23,7 +24,7 @@ class Text;
 // work is done by the adapter that registered for it (AdmobController for network A,
 // ApplovinController for network B).
 // Lives for the whole run.
-class AdsManager : public Singleton<AdsManager> {
+class AdsManager : public Singleton<AdsManager>, public RemoteAdSettings {
 public:
     // Shared by both network adapters; one copy for the run (ProcessState::Reset starts
     // it again).
@@ -80,6 +81,10 @@ public:
     // production unit is set.
     std::string RewardAdUnitAdmob() const;
     std::string NativeAdUnitAdmob() const;
+
+    Mediation mediation() const override { return {useKeyTest, useAdmob, useApplovin}; }
+    services::PublishedValue<std::string>& reward_unit() override { return rewardIdAdmob; }
+    services::PublishedValue<std::string>& native_unit() override { return nativeIdAdmob; }
 
     // A network's adapter registers itself here when it wakes.
     template <class Adapter>

@@ -11,10 +11,7 @@
 // battle before the creature falls.
 template <class Family>
 void leave_side_fallen(typename Family::Creature& creature) {
-    if (creature.is_enemy) {
-        HealthBar::CountEnemyKill();
-        if (Enemies* enemies = Enemies::Instance.get()) std::invoke(Family::fall_from_enemies, *enemies, &creature);
-    } else if (Players* players = Players::Instance.get()) {
-        std::invoke(Family::fall_from_players, *players, &creature);
-    }
+    if (creature.is_enemy) HealthBar::CountEnemyKill();
+    BattleSide* side = creature.is_enemy ? static_cast<BattleSide*>(Enemies::Instance.get()) : Players::Instance.get();
+    if (side) std::invoke(Family::fall, *side, &creature);
 }

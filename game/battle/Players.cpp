@@ -32,34 +32,13 @@ void Players::remove_from_list_warrior(Warrior* war) { roster::remove_first(list
 void Players::change_monster(Monster* mns_from, Monster* mns_to) { roster::replace_first(list_active_monsters, mns_from, mns_to); }
 void Players::change_warrior(Warrior* war_from, Warrior* war_to) { roster::replace_first(list_active_warriors, war_from, war_to); }
 
-void Players::remove_from_active_monsters(Monster* mons) {
-    roster::remove_first(list_active_monsters, mons);
-    check_if_all_players_died();
-}
-
-void Players::remove_from_active_warriors(Warrior* war) {
-    roster::remove_first(list_active_warriors, war);
-    check_if_all_players_died();
-}
-
 void Players::choose_enemy_for_fight_start() {
-    if (const Enemies* enemies = Enemies::Instance.get()) roster::send_to_fight(*this, *enemies);
+    if (const Enemies* enemies = Enemies::Instance.get()) send_to_fight(*enemies);
 }
-
-void Players::stop_all_players() { roster::stop(*this); }
-
-void Players::win_animation() { roster::win_animation(*this); }
 
 void Players::check_if_all_players_died() {
-    GameManager* profile = GameManager::instance.get();
-    // The closed gate makes the end happen once, however many creatures check in a frame.
-    if (battle_ended || !roster::all_died(*this) || !profile || !profile->CanRunGame()) return;
     Enemies* enemies = Enemies::Instance.get();
-    battle_ended = true;
-    if (enemies) enemies->battle_ended = true;
-    profile->SetRunGameStatus(false);
-    stop_all_players();
-    if (enemies) enemies->stop_all_enemies();
+    if (!end_battle_against(enemies)) return;
     if (enemies) enemies->win_animation();
     // A challenge has no hard-level offer: its HUD shows the lose panel.
     if (Utility::CurGameMode == Utility::GameMode::Challenge) {

@@ -17,17 +17,25 @@ std::optional<std::filesystem::path> g_folder_override;
 // Kept for the whole run: a live scene's level templates point into their content.
 std::map<std::filesystem::path, std::unique_ptr<const GameContent>> g_loaded;
 
-// Stats of a list that runs from level 1 up to `count`, one entry per level.
-template <class Stats, class ReadOne>
-std::vector<Stats> read_levels(const ContentReader& reader, const char* key, int count, ReadOne read_one) {
+constexpr int kBig = 1'000'000'000;
+
+// Stats of a list that runs from level 1 up to `count`, one entry per level: what both
+// families have is read here, what only one family has by `read_own`.
+template <class Stats, class ReadOwn>
+std::vector<Stats> read_levels(const ContentReader& reader, const char* key, int count, ReadOwn read_own) {
     const nlohmann::json& list = reader.array(reader.root(), "file", key);
     if (static_cast<int>(list.size()) != count)
         reader.fail(key, fmt::format("must list {} levels, found {}", count, list.size()));
     std::vector<Stats> out;
     for (int i = 0; i < count; ++i) {
         const std::string entry = fmt::format("{}[{}]", key, i);
-        Stats stats = read_one(list[i], entry);
-        stats.level = reader.whole(list[i], entry, "level", i + 1, i + 1);
+        const nlohmann::json& o = list[i];
+        Stats stats;
+        stats.damage = reader.whole(o, entry, "damage", 1, kBig);
+        stats.health = reader.whole(o, entry, "health", 1, kBig);
+        stats.hit_coin = reader.whole(o, entry, "hit_coin", 0, kBig);
+        read_own(o, entry, stats);
+        stats.level = reader.whole(o, entry, "level", i + 1, i + 1);
         out.push_back(stats);
     }
     return out;
@@ -35,26 +43,16 @@ std::vector<Stats> read_levels(const ContentReader& reader, const char* key, int
 
 void read_creatures(const std::filesystem::path& path, GameContent& content) {
     const ContentReader reader(path);
-    constexpr int kBig = 1'000'000'000;
+    using Entry = const nlohmann::json&;
     content.monsters = read_levels<MonsterStats>(
-        reader, "monsters", Utility::MonstersCount, [&](const nlohmann::json& o, const std::string& entry) {
-            MonsterStats s;
-            s.damage = reader.whole(o, entry, "damage", 1, kBig);
-            s.health = reader.whole(o, entry, "health", 1, kBig);
+        reader, "monsters", Utility::MonstersCount, [&](Entry o, const std::string& entry, MonsterStats& s) {
             s.time_between_hit = reader.number(o, entry, "time_between_hit", 0.05f, 60.0f);
-            s.hit_coin = reader.whole(o, entry, "hit_coin", 0, kBig);
             s.move_speed = reader.number(o, entry, "move_speed", 0.1f, 100.0f);
-            return s;
         });
     content.warriors = read_levels<WarriorStats>(
-        reader, "warriors", Utility::WarriorsCount, [&](const nlohmann::json& o, const std::string& entry) {
-            WarriorStats s;
-            s.damage = reader.whole(o, entry, "damage", 1, kBig);
-            s.health = reader.whole(o, entry, "health", 1, kBig);
+        reader, "warriors", Utility::WarriorsCount, [&](Entry o, const std::string& entry, WarriorStats& s) {
             s.shot_interval = reader.number(o, entry, "shot_interval", 0.1f, 60.0f);
-            s.hit_coin = reader.whole(o, entry, "hit_coin", 0, kBig);
             s.projectile_pool_size = reader.whole(o, entry, "projectile_pool_size", 1, 32);
-            return s;
         });
     const nlohmann::json& gems = reader.array(reader.root(), "file", "unlock_gems");
     if (static_cast<int>(gems.size()) != Utility::MonstersCount)

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
 #include "game/board/Cadre.h"
 #include "game/board/CreatureTypes.h"
@@ -60,10 +59,8 @@ struct CreatureFamily {
     static constexpr auto leave = pick(&Players::remove_from_list_monster, &Players::remove_from_list_warrior);
     static constexpr auto change = pick(&Players::change_monster, &Players::change_warrior);
     // A death in battle, on either side: the roster loses it and the side checks for the end.
-    static constexpr auto fall_from_players =
-        pick(&Players::remove_from_active_monsters, &Players::remove_from_active_warriors);
-    static constexpr auto fall_from_enemies =
-        pick(&Enemies::remove_from_active_monsters, &Enemies::remove_from_active_warriors);
+    static constexpr auto fall =
+        pick(&BattleSide::remove_from_active_monsters, &BattleSide::remove_from_active_warriors);
     // The profile.
     static constexpr auto price = pick(&GameManager::get_actual_coin_monster, &GameManager::get_actual_coin_warrior);
     static constexpr auto set_price =

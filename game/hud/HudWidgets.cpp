@@ -55,12 +55,27 @@ Modal modal(engine::GameObject& parent, std::string name, glm::vec2 card_size) {
     return {panel, card};
 }
 
-BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
-                          std::function<void()> buy_with_coins, std::function<void()> buy_with_ads) {
+glm::vec2 buy_button_anchor(bool warriors) { return warriors ? glm::vec2(0.0f, 1.0f) : glm::vec2(1.0f, 1.0f); }
+
+glm::vec2 buy_button_position(bool warriors) { return warriors ? glm::vec2(180, -150) : glm::vec2(-180, -150); }
+
+namespace {
+
+// One family's buy button: the coin face with its price, and the advertisement face
+// (greyed while no advertisement is ready); the coin face shows.
+struct BuyButtonFaces {
+    engine::GameObject& coin_face;
+    engine::GameObject& ads_face;
+    engine::Text& price;
+    engine::Text& reward;
+};
+BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, std::function<void()> buy_with_coins,
+                          std::function<void()> buy_with_ads) {
     const glm::vec4 color = warriors ? glm::vec4(0.24f, 0.52f, 0.92f, 1.0f) : kOrange;
     const char* family = warriors ? "WARRIOR" : "MONSTER";
     const glm::vec2 size{300, 210};
-    engine::GameObject& holder = ui_build::node(parent, warriors ? "WarriorBuy" : "MonsterBuy", anchor, position, size);
+    engine::GameObject& holder = ui_build::node(parent, warriors ? "WarriorBuy" : "MonsterBuy",
+                                                buy_button_anchor(warriors), buy_button_position(warriors), size);
 
     engine::Button& coins =
         button(holder, warriors ? "btn_warrior_" : "btn_monster_", {0.5f, 0.5f}, {0, 0}, size, color,
@@ -86,6 +101,20 @@ BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, glm::vec2 a
     ads.game_object().set_active(false);
 
     return {coins.game_object(), ads.game_object(), price, reward};
+}
+
+}  // namespace
+
+void buy_buttons(engine::GameObject& controls, BuyButtonWiring warriors, BuyButtonWiring monsters) {
+    for (BuyButtonWiring* wiring : {&warriors, &monsters}) {
+        const bool for_warriors = wiring == &warriors;
+        const BuyButtonFaces faces =
+            buy_button(controls, for_warriors, std::move(wiring->buy_with_coins), std::move(wiring->buy_with_ads));
+        wiring->coin_face = &faces.coin_face;
+        wiring->ads_face = &faces.ads_face;
+        wiring->price = &faces.price;
+        wiring->reward = &faces.reward;
+    }
 }
 
 engine::GameObject& loading_cover(engine::GameObject& canvas) {

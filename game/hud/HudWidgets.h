@@ -83,16 +83,21 @@ engine::GameObject& scroll_list(engine::GameObject& parent, std::string name, gl
 // A red dot with a "!" in the top right corner of `parent`; hidden until shown.
 engine::GameObject& badge(engine::GameObject& parent, float size);
 
-// One family's buy button: the coin face with its price, and the advertisement face
-// (greyed while no advertisement is ready); the coin face shows.
-struct BuyButtonFaces {
-    engine::GameObject& coin_face;
-    engine::GameObject& ads_face;
-    engine::Text& price;
-    engine::Text& reward;
+// Where a family's buy button stands on a HUD's controls: warriors bottom left, monsters
+// bottom right. What stands in its place (a hot reward) stands there too.
+glm::vec2 buy_button_anchor(bool warriors);
+glm::vec2 buy_button_position(bool warriors);
+// The HUD fields one family's buy button fills, and what its two faces do.
+struct BuyButtonWiring {
+    engine::Handle<engine::GameObject>& coin_face;
+    engine::Handle<engine::GameObject>& ads_face;
+    engine::Handle<engine::Text>& price;
+    engine::Handle<engine::Text>& reward;
+    std::function<void()> buy_with_coins;
+    std::function<void()> buy_with_ads;
 };
-BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, glm::vec2 anchor, glm::vec2 position,
-                          std::function<void()> buy_with_coins, std::function<void()> buy_with_ads);
+// Both families' buy buttons on a HUD's controls, each in its place.
+void buy_buttons(engine::GameObject& controls, BuyButtonWiring warriors, BuyButtonWiring monsters);
 
 // A side button of the HUD with an icon over a short caption; returns the icon's image.
 engine::Image& side_button(engine::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,

@@ -11,7 +11,6 @@
 #include "game/ads/AdsManager.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
-#include "game/battle/Roster.h"
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/Balance.h"
@@ -193,7 +192,7 @@ void UiManager::btn_fight() {
     GameController* board = GameController::Instance.get();
     if (!board || !board->game_run || isStartedFight_) return;
     // A battle without a creature of the player's would never end: nothing of theirs can die.
-    if (const Players* players = Players::Instance.get(); players && roster::all_died(*players)) {
+    if (const Players* players = Players::Instance.get(); players && players->all_died()) {
         if (Toast* toast = Toast::instance.get()) toast->ShowMessage(EmptyBoardMessage, 1.5f);
         return;
     }

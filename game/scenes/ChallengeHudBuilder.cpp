@@ -146,20 +146,13 @@ void build_challenge_hud(engine::Scene& scene) {
 
     engine::GameObject& controls = ui_build::fill(ingame, "gameControlObj");
     hud.gameControlObj = &controls;
-    const BuyButtonFaces warriors = buy_button(controls, true, {0.0f, 1.0f}, {180, -150},
-                                               call(hud, &ChallengeUiManager::OnClickAddWarriorBtn),
-                                               call(hud, &ChallengeUiManager::OnClickAddWarriorAdsBtn));
-    hud.addWarriorBtnObj = &warriors.coin_face;
-    hud.addWarriorAdsBtnObj = &warriors.ads_face;
-    hud.coinWarriorTxt = &warriors.price;
-    hud.rewardWarriorsCountTxt = &warriors.reward;
-    const BuyButtonFaces monsters = buy_button(controls, false, {1.0f, 1.0f}, {-180, -150},
-                                               call(hud, &ChallengeUiManager::OnClickAddMonsterBtn),
-                                               call(hud, &ChallengeUiManager::OnClickAddMonsterAdsBtn));
-    hud.addMonsterBtnObj = &monsters.coin_face;
-    hud.addMonsterAdsBtnObj = &monsters.ads_face;
-    hud.coinMonsterTxt = &monsters.price;
-    hud.rewardMonstersCountTxt = &monsters.reward;
+    buy_buttons(controls,
+                {hud.addWarriorBtnObj, hud.addWarriorAdsBtnObj, hud.coinWarriorTxt, hud.rewardWarriorsCountTxt,
+                 call(hud, &ChallengeUiManager::OnClickAddWarriorBtn),
+                 call(hud, &ChallengeUiManager::OnClickAddWarriorAdsBtn)},
+                {hud.addMonsterBtnObj, hud.addMonsterAdsBtnObj, hud.coinMonsterTxt, hud.rewardMonstersCountTxt,
+                 call(hud, &ChallengeUiManager::OnClickAddMonsterBtn),
+                 call(hud, &ChallengeUiManager::OnClickAddMonsterAdsBtn)});
     captioned_button(controls, "fightBtn", {0.5f, 1.0f}, {0, -150}, {360, 210}, kRed, "FIGHT", 80.0f,
                      call(hud, &ChallengeUiManager::OnClickFightBtn));
 

@@ -9,7 +9,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/ads/AdsManager.h"
 #include "game/content/GameContent.h"
 #include "game/core/InstanceSlot.h"
 
@@ -63,9 +62,9 @@ void RemoteConfigController::Awake() {
 }
 
 void RemoteConfigController::Start() {
-    if (AdsManager* ads = AdsManager::Instance()) {
+    if (RemoteAdSettings* ads = RemoteAdSettings::Registered()) {
         ads_ = ads;
-        mediation_ = {ads->useKeyTest, ads->useAdmob, ads->useApplovin};
+        mediation_ = ads->mediation();
     }
     service_.set_network_available(engine::Engine::current().reachability().is_reachable());
     service_.check_and_fix_dependencies_async([this](services::DependencyStatus status) { OnDependenciesChecked(status); });
@@ -89,8 +88,8 @@ void RemoteConfigController::RegisterDefaults() {
     std::map<std::string, std::string> defaults = {
         {"qor_mediation", "admob"}, {"qor_reward_ad_button", "1"}, {"qor_native_ad", "yes"}, {"qor_dialog_offer", "yes"}};
     if (ads_) {
-        defaults["qor_key_reward"] = ads_->rewardIdAdmob.get();
-        defaults["qor_key_native"] = ads_->nativeIdAdmob.get();
+        defaults["qor_key_reward"] = ads_->reward_unit().get();
+        defaults["qor_key_native"] = ads_->native_unit().get();
     }
     service_.set_defaults(std::move(defaults));
 }
@@ -130,8 +129,8 @@ void RemoteConfigController::FetchComplete() {
     qorMediation.publish(std::move(mediation));
 
     if (ads_) {
-        ads_->rewardIdAdmob.publish(GetConfig("qor_key_reward", ads_->rewardIdAdmob.get()));
-        ads_->nativeIdAdmob.publish(GetConfig("qor_key_native", ads_->nativeIdAdmob.get()));
+        ads_->reward_unit().publish(GetConfig("qor_key_reward", ads_->reward_unit().get()));
+        ads_->native_unit().publish(GetConfig("qor_key_native", ads_->native_unit().get()));
     }
 
     // A bad value here must not keep the values after it from loading: it keeps its default.

@@ -8,10 +8,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/telemetry/RemoteAdSettings.h"
 #include "services/remoteconfig/PublishedValue.h"
 #include "services/remoteconfig/RemoteConfigService.h"
-
-class AdsManager;
 
 // Fetches the remote configuration once a run and publishes it in plain fields. The
 // completion step runs on the service's worker thread while the frame thread reads:
@@ -46,17 +45,12 @@ public:
     services::RemoteConfigService& service() { return service_; }
 
 private:
-    // The facade's settings as they were at start: the completion step runs on a worker
-    // thread and must not read the facade's plain fields.
-    struct MediationSettings {
-        bool useKeyTest = true;
-        bool useAdmob = true;
-        bool useApplovin = false;
-    };
     void OnDependenciesChecked(services::DependencyStatus status);
     void RegisterDefaults();
 
-    MediationSettings mediation_;
-    AdsManager* ads_ = nullptr;  // lives for the whole run, like this controller
+    // The facade's settings as they were at start: the completion step runs on a worker
+    // thread and must not read the facade's plain fields.
+    RemoteAdSettings::Mediation mediation_;
+    RemoteAdSettings* ads_ = nullptr;  // lives for the whole run, like this controller
     services::RemoteConfigService service_;  // last: its threads stop before the fields they write go
 };

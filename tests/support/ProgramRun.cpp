@@ -68,7 +68,8 @@ ProgramRun run_program(const std::string& input, const ProgramOptions& options) 
             }
         }
         if (options.as_unprivileged_user && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
-        execv(options.binary.c_str(), argv.data());
+        if (!options.working_directory.empty() && chdir(options.working_directory.c_str()) != 0) _exit(124);
+        execvp(options.binary.c_str(), argv.data());
         _exit(127);
     }
 

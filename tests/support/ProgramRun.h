@@ -15,7 +15,8 @@ struct ProgramOptions {
     std::map<std::string, std::optional<std::string>> environment;
     // Root may write any file: a permission problem is shown as a user without that power.
     bool as_unprivileged_user = false;
-    std::filesystem::path binary = MERGEFRONT_BINARY;
+    std::filesystem::path binary = MERGEFRONT_BINARY;  // a bare name is looked up in PATH
+    std::filesystem::path working_directory;           // empty: the test's own
 };
 
 // What one run of the program left behind.

@@ -11,9 +11,10 @@ using namespace hud_widgets;
 namespace {
 
 // A family's hot reward, over its buy button: "+4" for an advertisement, and the ring that drains in 10 s.
-void build_hot_reward(engine::GameObject& controls, bool warriors, glm::vec2 anchor, glm::vec2 position, UiManager& hud) {
-    engine::Button& hot = button(controls, warriors ? "hotRewardWarriorBtn" : "hotRewardMonsterBtn", anchor, position,
-                                 {300, 210}, {0.95f, 0.3f, 0.55f, 1.0f},
+void build_hot_reward(engine::GameObject& controls, bool warriors, UiManager& hud) {
+    engine::Button& hot = button(controls, warriors ? "hotRewardWarriorBtn" : "hotRewardMonsterBtn",
+                                 buy_button_anchor(warriors), buy_button_position(warriors), {300, 210},
+                                 {0.95f, 0.3f, 0.55f, 1.0f},
                                  call(hud, warriors ? &UiManager::OnHotRewardWarriorBtnClicked
                                                     : &UiManager::OnHotRewardMonsterBtnClicked));
     caption(hot.game_object(), "Family", {0.5f, 0.0f}, {0, 50}, {280, 60}, "HOT DEAL", 40.0f);
@@ -40,22 +41,13 @@ void build_hot_reward(engine::GameObject& controls, bool warriors, glm::vec2 anc
 void build_game_control(engine::GameObject& ingame, UiManager& hud) {
     engine::GameObject& controls = ui_build::fill(ingame, "game_control");
     hud.game_control = &controls;
-    const BuyButtonFaces warriors = buy_button(controls, true, {0.0f, 1.0f}, {180, -150},
-                                               call(hud, &UiManager::btn_add_warrior),
-                                               call(hud, &UiManager::btn_add_warrior_ads));
-    hud.btn_warrior_ = &warriors.coin_face;
-    hud.btn_warrior_ads = &warriors.ads_face;
-    hud.txt_coin_warrior = &warriors.price;
-    hud.rewardWarriorsCountTxt = &warriors.reward;
-    const BuyButtonFaces monsters = buy_button(controls, false, {1.0f, 1.0f}, {-180, -150},
-                                               call(hud, &UiManager::btn_add_monster),
-                                               call(hud, &UiManager::btn_add_monster_ads));
-    hud.btn_monster_ = &monsters.coin_face;
-    hud.btn_monster_ads = &monsters.ads_face;
-    hud.txt_coin_monster = &monsters.price;
-    hud.rewardMonstersCountTxt = &monsters.reward;
-    build_hot_reward(controls, true, {0.0f, 1.0f}, {180, -150}, hud);
-    build_hot_reward(controls, false, {1.0f, 1.0f}, {-180, -150}, hud);
+    buy_buttons(controls,
+                {hud.btn_warrior_, hud.btn_warrior_ads, hud.txt_coin_warrior, hud.rewardWarriorsCountTxt,
+                 call(hud, &UiManager::btn_add_warrior), call(hud, &UiManager::btn_add_warrior_ads)},
+                {hud.btn_monster_, hud.btn_monster_ads, hud.txt_coin_monster, hud.rewardMonstersCountTxt,
+                 call(hud, &UiManager::btn_add_monster), call(hud, &UiManager::btn_add_monster_ads)});
+    build_hot_reward(controls, true, hud);
+    build_hot_reward(controls, false, hud);
     hud.fightBtn = &captioned_button(controls, "fightBtn", {0.5f, 1.0f}, {0, -150}, {360, 210},
                                      {0.88f, 0.24f, 0.28f, 1.0f}, "FIGHT", 80.0f, call(hud, &UiManager::btn_fight));
 

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ads/AdmobController.h"
 #include "game/ads/AdsManager.h"
@@ -80,6 +82,21 @@ struct AdsGame {
         return out;
     }
     static std::string text(const Logged& l, std::size_t index) { return std::get<std::string>(l.event.params.at(index).value); }
+    // The text at `index` of every event of this name, in the order logged.
+    std::vector<std::string> texts(const std::string& name, std::size_t index) const {
+        std::vector<std::string> out;
+        for (const Logged& l : events(name)) out.push_back(text(l, index));
+        return out;
+    }
+
+    static bool shown(const engine::Handle<engine::GameObject>& o) { return o && o->active_in_hierarchy(); }
+    static bool shown(const engine::Handle<engine::Button>& b) { return b && b->game_object().active_in_hierarchy(); }
+    // Which of these show, in order: one check over a panel's faces.
+    static std::vector<bool> showing(std::initializer_list<engine::Handle<engine::GameObject>> objects) {
+        std::vector<bool> out;
+        for (const auto& o : objects) out.push_back(shown(o));
+        return out;
+    }
 
     AdsManager& ads() { return *AdsManager::Instance(); }
     AdmobController& admob() { return *AdmobController::Instance(); }

@@ -41,8 +41,6 @@ struct ChallengeGame : AdsGame {
     ChallengeUiManager& hud() { return *ChallengeUiManager::Instance; }
     WheelSpin& wheel() { return *t.engine.find_object_of_type<WheelSpin>(true); }
     ChallengeWinPanel& win_panel() { return *t.engine.find_object_of_type<ChallengeWinPanel>(true); }
-    static bool shown(const engine::Handle<engine::GameObject>& o) { return o && o->active_in_hierarchy(); }
-    static bool shown(const engine::Handle<engine::Button>& b) { return b && b->game_object().active_in_hierarchy(); }
     std::string scene() { return t.engine.active_scene().name(); }
     // Back in the main scene a few frames after a way out was pressed, the challenge still to play.
     void expect_left_open_challenge() {

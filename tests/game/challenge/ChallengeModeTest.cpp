@@ -74,10 +74,9 @@ TEST(ChallengeHud, BeforeTheWheelPaysBothFamiliesOfferOnlyTheirAdvertisementPair
     ChallengeGame game;
     game.enter(6);
     ChallengeUiManager& hud = game.hud();
-    EXPECT_TRUE(game.shown(hud.addMonsterAdsBtnObj));
-    EXPECT_TRUE(game.shown(hud.addWarriorAdsBtnObj));
-    EXPECT_FALSE(game.shown(hud.addMonsterBtnObj));
-    EXPECT_FALSE(game.shown(hud.addWarriorBtnObj));
+    // advertisement faces, then coin faces
+    EXPECT_EQ(game.showing({hud.addMonsterAdsBtnObj, hud.addWarriorAdsBtnObj, hud.addMonsterBtnObj, hud.addWarriorBtnObj}),
+              (std::vector<bool>{true, true, false, false}));
     EXPECT_EQ(hud.rewardMonstersCountTxt->text, "+2");
     EXPECT_EQ(hud.rewardWarriorsCountTxt->text, "+2");
     EXPECT_EQ(hud.curCoinTxt->text, "0");

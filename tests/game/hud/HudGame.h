@@ -51,8 +51,6 @@ struct HudGame : AdsGame {
     UiManager& hud() { return *UiManager::instance; }
     GameController& board() { return *GameController::Instance; }
     GameManager& profile() { return *GameManager::instance; }
-    static bool shown(const engine::Handle<engine::GameObject>& o) { return o && o->active_in_hierarchy(); }
-    static bool shown(const engine::Handle<engine::Button>& b) { return b && b->game_object().active_in_hierarchy(); }
     int creatures(char family) {
         int n = 0;
         for (auto& c : board().list_cadres) n += family == 'm' ? c->has_din : c->has_warrior;

@@ -112,14 +112,10 @@ TEST(HudPanels, CardPanelLogsItsLevelNumberOnOpeningAndItsIndexOnClosingAndSwitc
     EXPECT_FALSE(HudGame::shown(hud.line_monster));
     hud.btn_close_card_panel();
     game.step();
-    const auto open = game.events("qor_select_content");
-    ASSERT_EQ(open.size(), 1u);
-    EXPECT_EQ(HudGame::text(open[0], 0), "level_7");
-    EXPECT_EQ(HudGame::text(open[0], 3), "my_card");
-    const auto view = game.events("qor_screen_view");
-    ASSERT_EQ(view.size(), 1u);
-    EXPECT_EQ(HudGame::text(view[0], 0), "level_6");
-    EXPECT_EQ(HudGame::text(view[0], 1), "my_card");
+    EXPECT_EQ(game.texts("qor_select_content", 0), (std::vector<std::string>{"level_7"}));
+    EXPECT_EQ(game.texts("qor_select_content", 3), (std::vector<std::string>{"my_card"}));
+    EXPECT_EQ(game.texts("qor_screen_view", 0), (std::vector<std::string>{"level_6"}));
+    EXPECT_EQ(game.texts("qor_screen_view", 1), (std::vector<std::string>{"my_card"}));
 }
 
 TEST(HudPanels, UnavailableAdsNoticeShowsForOneAndAHalfSeconds) {

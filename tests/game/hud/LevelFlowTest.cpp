@@ -19,13 +19,9 @@ TEST(HudLevelFlow, StartShowsTheLevelAndBalancesAndLogsTheLevelStart) {
     EXPECT_EQ(hud.txt_mmoney->text, "14500");
     EXPECT_EQ(hud.txt_gem->text, "0");
     EXPECT_EQ(hud.FirstCoin(), 14500);
-    const auto starts = game.events("qor_level_start");
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(HudGame::text(starts[0], 0), "level_7");
-    const auto loads = game.events("qor_load_time");
-    ASSERT_EQ(loads.size(), 1u);
-    EXPECT_EQ(HudGame::text(loads[0], 0), "app_open");
-    EXPECT_EQ(HudGame::text(loads[0], 1), "ingame");
+    EXPECT_EQ(game.texts("qor_level_start", 0), (std::vector<std::string>{"level_7"}));
+    EXPECT_EQ(game.texts("qor_load_time", 0), (std::vector<std::string>{"app_open"}));
+    EXPECT_EQ(game.texts("qor_load_time", 1), (std::vector<std::string>{"ingame"}));
 }
 
 TEST(HudLevelFlow, WinAdvancesTheLevelShowsTheScreenAfterTwoAndAHalfSecondsAndNoThanksLeavesWithTheBattleCoins) {
@@ -91,9 +87,7 @@ TEST(HudLevelFlow, WinAdvancesTheLevelShowsTheScreenAfterTwoAndAHalfSecondsAndNo
     EXPECT_EQ(game.profile().getcoin(), 46 + hits);  // declined: the battle's coins only
     EXPECT_EQ(game.hud().level_nbr_txt->text, "LEVEL 2/150");
     EXPECT_FALSE(game.hud().IsStartedFight());
-    const auto starts = game.events("qor_level_start");
-    ASSERT_EQ(starts.size(), 2u);
-    EXPECT_EQ(HudGame::text(starts[1], 0), "level_2");
+    EXPECT_EQ(game.texts("qor_level_start", 0), (std::vector<std::string>{"level_1", "level_2"}));
     EXPECT_EQ(HudGame::text(game.events("qor_load_time").back(), 0), "win");
 }
 
