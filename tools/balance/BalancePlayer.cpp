@@ -189,7 +189,9 @@ std::optional<CharacterType> BalancePlayer::family_to_buy(bool ads) const {
                    : (shown(m ? hud->btn_monster_ : hud->btn_warrior_) || !GameManager::instance->HasDoneTutorial());
     };
     std::vector<CharacterType> choices;
-    if (strategy_.only_family)
+    if (next_family_)
+        choices = {*next_family_};
+    else if (strategy_.only_family)
         choices = {*strategy_.only_family};
     else if (price(CharacterType::Warrior) < price(CharacterType::Monster))
         choices = {CharacterType::Warrior, CharacterType::Monster};
@@ -214,6 +216,7 @@ bool BalancePlayer::buy(Attempt& attempt) {
     else
         hud->btn_add_warrior();
     if (coins() == before) return false;
+    next_family_.reset();
     attempt.record.spent_coins += before - coins();
     ++attempt.record.bought;
     game_.step();
@@ -269,39 +272,57 @@ bool BalancePlayer::take_hot_reward(Attempt& attempt) {
     return placed > 0;
 }
 
-// A full board without a pair, and coins for the next creature: the weakest creature goes
-// into the bin, keeping the level-1 creature the next purchase will pair with.
+// A full board without a pair, and coins for the next creature. The player keeps the family
+// whose run of levels 1, 2, 3 ... is longest (a level-1 creature bought for it merges all the
+// way up that run) and bins the weakest creature outside the run; the next purchase is that
+// family. With no level 1 on the board the weakest creature goes, and the next purchase brings one.
 bool BalancePlayer::bin_weakest(Attempt& attempt) {
     GameController* board = game_.board();
     BoardBin* bin = BoardBin::get();
-    if (!board || !bin || !board_full() || !game_.board_ready()) return false;
-    const std::optional<CharacterType> next = family_to_buy(false);
-    if (!next) return false;
-    int weakest = -1, weakest_level = 1 << 30;
-    bool kept_partner = false;
-    for (int i = 0; i < static_cast<int>(board->list_cadres.size()); ++i) {
-        const Cadre* c = board->list_cadres[i].get();
-        if (!c || !c->HasCreature()) continue;
-        const CharacterType family = c->has_din ? CharacterType::Monster : CharacterType::Warrior;
-        const int level = c->has_din ? static_cast<int>(c->monster_type) : static_cast<int>(c->warrior_type);
-        if (family == *next && level == 1 && !kept_partner) {
-            kept_partner = true;
-            continue;
-        }
-        if (level < weakest_level) {
-            weakest = i;
-            weakest_level = level;
+    if (!board || !bin || !board_full() || !game_.board_ready() || !family_to_buy(false)) return false;
+    struct Held {
+        int cell;
+        CharacterType family;
+        int level;
+    };
+    std::vector<Held> held;
+    for (int i = 0; i < static_cast<int>(board->list_cadres.size()); ++i)
+        if (const Cadre* c = board->list_cadres[i].get(); c && c->HasCreature())
+            held.push_back({i, c->has_din ? CharacterType::Monster : CharacterType::Warrior,
+                            c->has_din ? static_cast<int>(c->monster_type) : static_cast<int>(c->warrior_type)});
+    auto run_of = [&](CharacterType family) {
+        int run = 0;
+        while (std::any_of(held.begin(), held.end(),
+                           [&](const Held& h) { return h.family == family && h.level == run + 1; }))
+            ++run;
+        return run;
+    };
+    std::vector<CharacterType> families{CharacterType::Monster, CharacterType::Warrior};
+    if (strategy_.only_family) families = {*strategy_.only_family};
+    std::optional<CharacterType> keep;
+    int best = 0;
+    for (CharacterType family : families) {
+        const int run = run_of(family);
+        if (run > best && coins() >= price(family)) {
+            best = run;
+            keep = family;
         }
     }
-    if (weakest < 0) return false;
+    const Held* weakest = nullptr;
+    for (const Held& h : held) {
+        if (keep && h.family == *keep && h.level <= best) continue;  // the run the next purchase climbs
+        if (!weakest || h.level < weakest->level) weakest = &h;
+    }
+    if (!weakest) return false;
     const int before = coins();
-    game_.drag_to_point(weakest, bin->centre());
+    game_.drag_to_point(weakest->cell, bin->centre());
     if (auto* creature_bin = dynamic_cast<CreatureBin*>(bin); creature_bin && creature_bin->IsAsking())
         creature_bin->OnClickRemove();
     game_.seconds(1.6);  // the refund flies in
     if (board_full()) return false;
     ++attempt.record.binned;
-    attempt.record.reward_coins += coins() - before;
+    attempt.record.refund_coins += coins() - before;
+    next_family_ = keep;
     return true;
 }
 

@@ -61,6 +61,7 @@ private:
     BalanceGame game_;
     BalanceStrength strength_;
     std::mt19937_64 choices_;  // the player's own choices (when to stop the arrow), replayed by the seed
+    std::optional<CharacterType> next_family_;  // the family a bin removal made room for
     int battles_ = 0;
     int battles_today_ = 0;
 };

@@ -47,13 +47,13 @@ std::string short_number(double v) {
 
 void BalanceReport::write_csv(const StrategyRun& run, const std::filesystem::path& file) {
     std::ofstream out = open_for_writing(file);
-    out << "level,hard,won,attempts,battles_total,hit_coins,reward_coins,spent_coins,coins_after,price_monster,"
+    out << "level,hard,won,attempts,battles_total,hit_coins,reward_coins,refund_coins,spent_coins,coins_after,price_monster,"
            "price_warrior,bought,ad_creatures,ads_watched,binned,offers_bought,board_strength,enemy_strength,"
            "top_monster,top_warrior,board_creatures\n";
     for (const LevelRecord& r : run.levels)
-        out << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{:.6g},{:.6g},{},{},{}\n", r.level,
+        out << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{:.6g},{:.6g},{},{},{}\n", r.level,
                            int{r.hard}, int{r.won}, r.attempts, r.battles_total, r.hit_coins, r.reward_coins,
-                           r.spent_coins, r.coins_after, r.price_monster, r.price_warrior, r.bought, r.ad_creatures,
+                           r.refund_coins, r.spent_coins, r.coins_after, r.price_monster, r.price_warrior, r.bought, r.ad_creatures,
                            r.ads_watched, r.binned, r.offers_bought, r.board_strength, r.enemy_strength, r.top_monster,
                            r.top_warrior, r.board_creatures);
 }
