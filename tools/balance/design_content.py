@@ -11,13 +11,17 @@ from pathlib import Path
 
 # How the enemy army grows, counted in level-1 creatures (a level-L creature is worth 2^(L-1)).
 START = 1            # level 1: one level-1 monster, for the first battle of a fresh profile
-PER_LEVEL = 11.0     # added by every ordinary level: about one and a half battles of purchases
-HARD_STEP = 50.0     # a hard level asks this much more; the levels after it keep the raise
+PER_LEVEL = 7.0     # added by every ordinary level: about one and a half battles of purchases
+HARD_STEP = 30.0     # a hard level asks this much more; the levels after it keep the raise
 WARRIOR_SHARE = 0.4  # of the army, from level 3 on
 # Coins a hit of a level-1 creature pays; each level above pays twice the one below, as it is
 # worth two of them. Warriors strike less often and pay for it.
 HIT_COIN = 40
 WARRIOR_HIT_FACTOR = 1.2
+# A warrior of a level fights about as well as a monster of that level: it shoots from behind
+# and a little harder, and has less health.
+WARRIOR_DAMAGE = 1.1
+WARRIOR_HEALTH = 0.8
 
 HARD_MONSTER = [14, 33, 54, 70, 81, 91]
 HARD_WARRIOR = [28, 50, 61, 80, 95]
@@ -69,10 +73,10 @@ def write_levels(folder):
     (folder / "levels.json").write_text('\n'.join(lines) + '\n')
 
 
-def write_hit_coins(folder):
+def write_creatures(folder):
     path = folder / "creatures.json"
     text = path.read_text()
-    data = json.loads(text)
+    monsters = {m["level"]: m for m in json.loads(text)["monsters"]}
     out = []
     for line in text.splitlines():
         stripped = line.strip()
@@ -81,15 +85,18 @@ def write_hit_coins(folder):
             family = "monster" if "time_between_hit" in entry else "warrior"
             coin = HIT_COIN * 2 ** (entry["level"] - 1)
             entry["hit_coin"] = int(round(coin * (WARRIOR_HIT_FACTOR if family == "warrior" else 1)))
+            if family == "warrior":
+                monster = monsters[entry["level"]]
+                entry["damage"] = int(round(monster["damage"] * WARRIOR_DAMAGE))
+                entry["health"] = int(round(monster["health"] * WARRIOR_HEALTH))
             indent = line[:len(line) - len(line.lstrip())]
             line = indent + json.dumps(entry, separators=(", ", ": ")) + (',' if stripped.endswith(',') else '')
         out.append(line)
     json.loads('\n'.join(out))  # still valid
     path.write_text('\n'.join(out) + '\n')
-    del data
 
 
 if __name__ == "__main__":
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "data"
     write_levels(folder)
-    write_hit_coins(folder)
+    write_creatures(folder)
