@@ -8,6 +8,7 @@
 #include "game/battle/Players.h"
 #include "game/board/BoardBin.h"
 #include "game/board/GameController.h"
+#include "game/challenge/ChallengeUiManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "game/daily/DailyTaskPanel.h"
@@ -97,6 +98,7 @@ void BalancePlayer::prepare(Attempt& attempt) {
     }
     for (int actions = 0; actions < 400; ++actions) {
         settle();
+        if (follow_tutorial(attempt)) continue;
         if (merge_a_pair()) continue;
         if (strategy_.watches_ads && strategy_.uses_economy && take_hot_reward(attempt)) continue;
         if (buy(attempt)) continue;
@@ -270,6 +272,43 @@ bool BalancePlayer::take_hot_reward(Attempt& attempt) {
     ++attempt.record.ads_watched;
     attempt.record.ad_creatures += std::max(0, placed);
     return placed > 0;
+}
+
+// A new player does what the tutorial asks, whatever their strategy: buys the family its button
+// offers, drags where the hand points (the merge it shows is the lowest pair, made anyway), and
+// follows the pointer into the challenge, from which this player comes straight back.
+bool BalancePlayer::follow_tutorial(Attempt& attempt) {
+    UiManager* hud = game_.hud();
+    if (!hud) return false;
+    switch (hud->tutorials().step()) {
+        case Tutorials::Step::BuyWarrior:
+        case Tutorials::Step::BuyMonster: {
+            const int before = coins();
+            if (hud->tutorials().step() == Tutorials::Step::BuyWarrior)
+                hud->OnClickAddWarriorTutorialBtn();
+            else
+                hud->OnClickAddMonsterTutorialBtn();
+            if (coins() == before) return false;
+            attempt.record.spent_coins += before - coins();
+            ++attempt.record.bought;
+            game_.seconds(1.0);  // the creature lands before the hand shows what to do with it
+            return true;
+        }
+        case Tutorials::Step::Move: {
+            const auto& aim = hud->tutorials().hand().aim();
+            if (!aim) return false;
+            game_.drag(aim->from, aim->to);
+            return true;
+        }
+        case Tutorials::Step::ChallengeMode:
+            hud->OnClickChallengeBtnTutorial();
+            game_.run_until([] { return ChallengeUiManager::Instance.get() != nullptr; }, SettleCapSeconds);
+            if (ChallengeUiManager* challenge = ChallengeUiManager::Instance.get()) challenge->OnClickBackBtn();
+            game_.run_until([&] { return game_.board_ready(); }, SettleCapSeconds);
+            return true;
+        default:
+            return false;
+    }
 }
 
 // A full board without a pair, and coins for the next creature. The player keeps the family

@@ -38,6 +38,7 @@ private:
     void wait_for_next_attempt(const void* previous_hud);
     // Waits until the board takes input again, closing the reveal panels that stop it.
     void settle();
+    bool follow_tutorial(Attempt& attempt);
     bool merge_a_pair();
     std::optional<CharacterType> family_to_buy(bool ads) const;
     bool buy(Attempt& attempt);
