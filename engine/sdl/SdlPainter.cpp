@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace engine::sdl {
 
@@ -114,22 +115,36 @@ void SdlPainter::fill(std::span<const glm::vec2> outline, const glm::vec4& top, 
     if (top.a >= 1.0f && bottom.a >= 1.0f && box.x * box.y <= kRowFillArea) return Painter::fill(outline, top, bottom);
     flush();
     shape_rows(out, clips_.back(), runs_);
-    for (auto& [key, rects] : runs_by_color_) rects.clear();
+    // Runs of one colour go in one call. A shape covers each pixel once, so the order in
+    // which its colours are filled does not change the picture.
+    colored_runs_.clear();
     const float height = std::max(hi.y - lo.y, 1e-4f);
+    int row = std::numeric_limits<int>::min();
+    glm::vec4 c(0.0f);
+    std::uint32_t rgb = 0;
     for (const PixelRun& run : runs_) {
-        const glm::vec4 c = mix_color_rows(top, bottom, (static_cast<float>(run.y) + 0.5f - lo.y) / height);
-        const std::uint32_t key = static_cast<std::uint32_t>(channel(c.r)) << 24 | static_cast<std::uint32_t>(channel(c.g)) << 16 |
-                                  static_cast<std::uint32_t>(channel(c.b)) << 8 | channel(c.a * run.coverage);
+        if (run.y != row) {  // the colour changes only from row to row
+            row = run.y;
+            c = mix_color_rows(top, bottom, (static_cast<float>(run.y) + 0.5f - lo.y) / height);
+            rgb = static_cast<std::uint32_t>(channel(c.r)) << 24 | static_cast<std::uint32_t>(channel(c.g)) << 16 |
+                  static_cast<std::uint32_t>(channel(c.b)) << 8;
+        }
+        const std::uint32_t key = rgb | channel(c.a * run.coverage);
         if ((key & 0xFF) == 0) continue;
-        runs_by_color_[key].push_back({static_cast<float>(run.x0), static_cast<float>(run.y),
-                                       static_cast<float>(run.x1 - run.x0), 1.0f});
+        colored_runs_.push_back({key, {static_cast<float>(run.x0), static_cast<float>(run.y), static_cast<float>(run.x1 - run.x0), 1.0f}});
     }
-    for (const auto& [key, rects] : runs_by_color_) {
-        if (rects.empty()) continue;
+    std::sort(colored_runs_.begin(), colored_runs_.end(),
+              [](const ColoredRun& a, const ColoredRun& b) { return a.color < b.color; });
+    for (std::size_t first = 0; first < colored_runs_.size();) {
+        const std::uint32_t key = colored_runs_[first].color;
+        rows_.clear();
+        std::size_t end = first;
+        for (; end < colored_runs_.size() && colored_runs_[end].color == key; ++end) rows_.push_back(colored_runs_[end].rect);
         const Uint8 alpha = key & 0xFF;
         SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, key >> 24, key >> 16 & 0xFF, key >> 8 & 0xFF, alpha);
-        SDL_RenderFillRectsF(renderer_, rects.data(), static_cast<int>(rects.size()));
+        SDL_RenderFillRectsF(renderer_, rows_.data(), static_cast<int>(rows_.size()));
+        first = end;
     }
 }
 

@@ -69,7 +69,11 @@ private:
     bool batch_opaque_ = true;
     std::vector<SDL_FRect> rows_;
     std::vector<PixelRun> runs_;
-    std::unordered_map<std::uint32_t, std::vector<SDL_FRect>> runs_by_color_;
+    struct ColoredRun {
+        std::uint32_t color;  // red, green, blue, alpha from the high byte down
+        SDL_FRect rect;
+    };
+    std::vector<ColoredRun> colored_runs_;
     std::vector<PaintRect> clips_;  // in output pixels, each already intersected with the one below
     SdlPictureCache pictures_;
     SDL_Texture* picture_canvas_ = nullptr;
