@@ -28,12 +28,18 @@ glm::vec3 euler_degrees(const glm::quat& q) {
 
 void CameraRotateCanvas::Start() { localStartPosition = transform().local_position(); }
 
+CameraRotateCanvas::Turned CameraRotateCanvas::inputs(const glm::quat& facing) const {
+    return {facing, transform().placement_version(), localStartPosition, OffsetToCamera, BillboardX, BillboardY, BillboardZ};
+}
+
 void CameraRotateCanvas::Update() {
     if (!camera_) camera_ = engine::Camera::main();
     const engine::Camera* camera = camera_.get();
     if (!camera) return;
     engine::Transform& t = transform();
-    glm::quat facing = camera->facing();
+    const glm::quat camera_facing = camera->facing();
+    if (turned_ && *turned_ == inputs(camera_facing)) return;
+    glm::quat facing = camera_facing;
     if (!(BillboardX && BillboardY && BillboardZ)) {
         const glm::vec3 euler = euler_degrees(facing);
         facing = engine::quat_from_euler_degrees(
@@ -49,4 +55,6 @@ void CameraRotateCanvas::Update() {
         local = above ? above->inverse_transform_point(shifted) : shifted;
     }
     t.set_local_position(local);
+    t.rotation();  // worked out now, so that any later move of the bar or above it shows in its version
+    turned_ = inputs(camera_facing);
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -20,5 +24,18 @@ public:
     void Update() override;
 
 private:
+    // What the last turn was worked out from: while none of it changed, neither does the
+    // result, and a bar over a creature standing still costs nothing.
+    struct Turned {
+        glm::quat facing;
+        std::uint64_t placement_version;
+        glm::vec3 start;
+        float offset;
+        bool billboard_x, billboard_y, billboard_z;
+        bool operator==(const Turned&) const = default;
+    };
+    Turned inputs(const glm::quat& facing) const;
+
     engine::Handle<engine::Camera> camera_;  // the main camera, looked up again once it is gone
+    std::optional<Turned> turned_;
 };
