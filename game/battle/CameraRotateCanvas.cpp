@@ -32,6 +32,20 @@ CameraRotateCanvas::Turned CameraRotateCanvas::inputs(const glm::quat& facing) c
     return {facing, transform().placement_version(), localStartPosition, OffsetToCamera, BillboardX, BillboardY, BillboardZ};
 }
 
+const glm::quat& CameraRotateCanvas::kept_angles(const glm::quat& camera_facing) {
+    const KeptAngles asked{camera_facing, camera_facing, BillboardX, BillboardY, BillboardZ};
+    if (kept_ && kept_->camera_facing == asked.camera_facing && kept_->x == asked.x && kept_->y == asked.y &&
+        kept_->z == asked.z)
+        return kept_->facing;
+    kept_ = asked;
+    if (!(BillboardX && BillboardY && BillboardZ)) {
+        const glm::vec3 euler = euler_degrees(camera_facing);
+        kept_->facing = engine::quat_from_euler_degrees(
+            {BillboardX ? euler.x : 0.0f, BillboardY ? euler.y : 0.0f, BillboardZ ? euler.z : 0.0f});
+    }
+    return kept_->facing;
+}
+
 void CameraRotateCanvas::Update() {
     if (!camera_) camera_ = engine::Camera::main();
     const engine::Camera* camera = camera_.get();
@@ -39,13 +53,7 @@ void CameraRotateCanvas::Update() {
     engine::Transform& t = transform();
     const glm::quat camera_facing = camera->facing();
     if (turned_ && *turned_ == inputs(camera_facing)) return;
-    glm::quat facing = camera_facing;
-    if (!(BillboardX && BillboardY && BillboardZ)) {
-        const glm::vec3 euler = euler_degrees(facing);
-        facing = engine::quat_from_euler_degrees(
-            {BillboardX ? euler.x : 0.0f, BillboardY ? euler.y : 0.0f, BillboardZ ? euler.z : 0.0f});
-    }
-    t.set_rotation(facing);
+    t.set_rotation(kept_angles(camera_facing));
     // Worked out before it is written, so a bar whose creature stands still is not moved at all.
     glm::vec3 local = localStartPosition;
     if (OffsetToCamera != 0.0f) {

@@ -35,6 +35,15 @@ private:
         bool operator==(const Turned&) const = default;
     };
     Turned inputs(const glm::quat& facing) const;
+    // The camera facing with only the kept angles: worked out again only when the camera turns, not each
+    // time the creature under the bar moves.
+    struct KeptAngles {
+        glm::quat camera_facing;
+        glm::quat facing;
+        bool x, y, z;
+    };
+    const glm::quat& kept_angles(const glm::quat& camera_facing);
+    std::optional<KeptAngles> kept_;
 
     engine::Handle<engine::Camera> camera_;  // the main camera, looked up again once it is gone
     std::optional<Turned> turned_;
