@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
+#include "bench/Fastest.h"
 #include "bench/FullBattle.h"
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlPictureCache.h"
@@ -53,7 +52,4 @@ static void BM_RenderBattleFrame(benchmark::State& state) {
     state.counters["picture_mb"] = static_cast<double>(renderer.pictures().bytes()) / (1 << 20);
     state.counters["world_items"] = renderer.world_items_drawn();
 }
-// The shared machine's load only ever slows a frame: the fastest repetition is reported too.
-BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", [](const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-});
+BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
