@@ -20,6 +20,10 @@ std::string lower(std::string_view text) {
 }
 
 SDL_Renderer* software(SDL_Window* window, std::string_view why) {
+    // SDL would otherwise show the software renderer's frames through an OpenGL texture, which
+    // on a software rasteriser costs more than drawing them and loads Mesa and LLVM (about
+    // 100 MB of a window's memory): they go straight to the window instead.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer) spdlog::info("renderer: software ({})", why);
     else spdlog::error("window: no renderer: {}", SDL_GetError());
