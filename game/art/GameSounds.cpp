@@ -157,6 +157,12 @@ std::vector<GameSounds::Clip> GameSounds::synthesise() {
     cannot.tone(0.13f, 0.14f, 140.0f, 120.0f, 0.6f, 8.0f, 3);
     clips.push_back({"cannot", cannot.finish(0.6f)});
 
+    Track knocked_out(0.34f);  // a creature falls in battle: a soft bump and a puff that sinks away
+    knocked_out.tone(0.0f, 0.3f, 330.0f, 110.0f, 0.7f, 9.0f, 1);
+    knocked_out.noise(0.0f, 0.28f, 0.45f, 12.0f, 0.9f);
+    knocked_out.tone(0.02f, 0.12f, 95.0f, 60.0f, 0.6f, 20.0f);
+    clips.push_back({"fall", knocked_out.finish(0.6f)});
+
     return clips;
 }
 
@@ -165,7 +171,7 @@ const std::vector<GameSounds::Level>& GameSounds::levels() {
     static const std::vector<Level> mix = {
         {"button", 0.8f}, {"deploy", 0.9f}, {"coin", 0.8f},   {"upgrade", 0.9f},  {"arrow", 0.45f},
         {"win", 1.0f},    {"lose", 1.0f},   {"merge", 0.85f}, {"reveal", 0.9f},   {"fight", 0.9f},
-        {"hit", 0.5f},    {"coin_pop", 0.35f}, {"coin_land", 0.45f}, {"cannot", 0.8f},
+        {"hit", 0.5f},    {"coin_pop", 0.35f}, {"coin_land", 0.45f}, {"cannot", 0.8f},  {"fall", 0.55f},
     };
     return mix;
 }
