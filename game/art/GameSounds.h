@@ -6,8 +6,9 @@
 // "button", "deploy", "coin", "upgrade", "arrow", "win", "lose" are the effects the game
 // has always had; "merge", "reveal" (the close-up's turn to a new creature), "fight",
 // "hit" (a melee blow), "coin_pop" (a blow's coins), "coin_land" (a flying coin reaching
-// its counter), "cannot" (a press that cannot buy) and "fall" (a creature knocked out in
-// battle) give every other action its sound.
+// its counter), "cannot" (a press that cannot buy), "fall" (a creature knocked out in
+// battle), "pick" and "place" (a creature lifted off the board and set down without a
+// merge) give every other action its sound.
 class GameSounds {
 public:
     static constexpr int sample_rate = 44100;
