@@ -55,12 +55,13 @@ public:
 
     // A drawing that looks the same whenever `key` is the same (a creature in one frame
     // of one pose), at any size. `draw` paints it with its origin at the point it is given
-    // and `scale` canvas pixels to one of its units, within `bounds` (in its units, around
-    // the origin). It is shown with its origin at `at`, `scale` canvas pixels to a unit.
-    // A painter that keeps pictures paints it once at `detail` canvas pixels to a unit and
-    // then only copies the kept picture, scaled to the size asked; this one simply draws it.
-    using PictureDraw = std::function<void(Painter& painter, glm::vec2 origin, float scale)>;
-    virtual void picture(std::uint64_t key, const PaintRect& bounds, float detail, glm::vec2 at, float scale,
+    // and `scale` canvas pixels to one of its units (across, down), within `bounds` (in its
+    // units, around the origin). It is shown with its origin at `at`, `scale` canvas pixels
+    // to a unit. A painter that keeps pictures paints it once at `detail` canvas pixels to a
+    // unit both ways and then only copies the kept picture, stretched to the size asked;
+    // this one simply draws it.
+    using PictureDraw = std::function<void(Painter& painter, glm::vec2 origin, glm::vec2 scale)>;
+    virtual void picture(std::uint64_t key, const PaintRect& bounds, float detail, glm::vec2 at, glm::vec2 scale,
                          const PictureDraw& draw) {
         (void)key;
         (void)bounds;

@@ -237,7 +237,7 @@ void SdlPainter::apply_clip() {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlPainter::picture(std::uint64_t key, const PaintRect& bounds, float detail, glm::vec2 at, float scale,
+void SdlPainter::picture(std::uint64_t key, const PaintRect& bounds, float detail, glm::vec2 at, glm::vec2 scale,
                          const PictureDraw& draw) {
     if (painting_picture_) return draw(*this, at, scale);
     // Kept in output pixels: the same drawing in a window of another size is another picture.
@@ -249,14 +249,14 @@ void SdlPainter::picture(std::uint64_t key, const PaintRect& bounds, float detai
     if (p->size.x <= 0 || p->size.y <= 0) return;  // painted nothing (a creature faded out)
     flush();
     const glm::vec2 origin = view_.to_output(at);
-    const float zoom = scale / detail;
+    const glm::vec2 zoom = scale / detail;
     // Shown at the size it was kept at, it lands on whole pixels and copies unscaled.
-    const SDL_FRect dest = zoom == 1.0f ? SDL_FRect{std::round(origin.x) + static_cast<float>(p->offset.x),
+    const SDL_FRect dest = zoom == glm::vec2(1.0f) ? SDL_FRect{std::round(origin.x) + static_cast<float>(p->offset.x),
                                                     std::round(origin.y) + static_cast<float>(p->offset.y),
                                                     static_cast<float>(p->size.x), static_cast<float>(p->size.y)}
-                                        : SDL_FRect{origin.x + static_cast<float>(p->offset.x) * zoom,
-                                                    origin.y + static_cast<float>(p->offset.y) * zoom,
-                                                    static_cast<float>(p->size.x) * zoom, static_cast<float>(p->size.y) * zoom};
+                                        : SDL_FRect{origin.x + static_cast<float>(p->offset.x) * zoom.x,
+                                                    origin.y + static_cast<float>(p->offset.y) * zoom.y,
+                                                    static_cast<float>(p->size.x) * zoom.x, static_cast<float>(p->size.y) * zoom.y};
     SDL_RenderCopyF(renderer_, p->texture, nullptr, &dest);
 }
 
@@ -299,7 +299,7 @@ const SdlPainter::Picture* SdlPainter::make_picture(std::uint64_t key, const Pai
     SDL_RenderFillRect(renderer_, &area);
     painting_picture_ = true;
     painted_ = {glm::vec2(1e30f), glm::vec2(-1e30f)};
-    draw(*this, {0.0f, 0.0f}, resolution / saved_view.scale());
+    draw(*this, {0.0f, 0.0f}, glm::vec2(resolution / saved_view.scale()));
     flush();
     painting_picture_ = false;
 

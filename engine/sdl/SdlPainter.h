@@ -44,7 +44,7 @@ public:
     glm::vec2 measure_text(std::string_view utf8, const TextStyle& style) override;
     void push_clip(const PaintRect& rect) override;
     void pop_clip() override;
-    void picture(std::uint64_t key, const PaintRect& bounds, float detail, glm::vec2 at, float scale,
+    void picture(std::uint64_t key, const PaintRect& bounds, float detail, glm::vec2 at, glm::vec2 scale,
                  const PictureDraw& draw) override;
 
     const Letterbox& view() const { return view_; }

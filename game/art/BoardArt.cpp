@@ -85,7 +85,7 @@ void BoardArt::cell(const engine::VisualSight& sight, engine::Painter& painter) 
     mix_in(lit);
     mix_in(pulse_step);
     const vec2 margin(8.0f);
-    painter.picture(key, {-margin, hi - lo + margin}, 1.0f, lo, 1.0f, [&](engine::Painter& p, vec2 origin, float) {
+    painter.picture(key, {-margin, hi - lo + margin}, 1.0f, lo, vec2(1.0f), [&](engine::Painter& p, vec2 origin, vec2) {
         const Pen pen = Pen(p).translated(origin - lo);
         for (std::size_t i = 0; i < colors.size(); ++i) pen.polygon(shapes[i], colors[i]);
         if (lit) pen.polyline(shapes[4], 4.0f + 3.0f * pulse, engine::with_alpha(rgb(0xFFE066), 0.5f + 0.4f * pulse), true);

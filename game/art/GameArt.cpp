@@ -65,10 +65,9 @@ void side_marker(const engine::Pen& feet, bool enemy, float alpha) {
     }
 }
 
-engine::PaintRect placed(const engine::PaintRect& box, float facing, glm::vec2 scale) {
-    const glm::vec2 lo = box.min * scale, hi = box.max * scale;
-    if (facing >= 0.0f) return {lo, hi};
-    return {{-hi.x, lo.y}, {-lo.x, hi.y}};
+engine::PaintRect placed(const engine::PaintRect& box, float facing) {
+    if (facing >= 0.0f) return box;
+    return {{-box.max.x, box.min.y}, {-box.min.x, box.max.y}};
 }
 
 }  // namespace
@@ -78,12 +77,12 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
     // The visual's height is a level-1 creature's; the drawing is 100 units tall.
     const float units = std::max(sight.world_size.y * sight.pixels_per_unit / 100.0f, 1e-3f);
     // A creature just hit: lit up (a tint past white lightens every colour of the body) and
-    // squashed, in steps of 4% so the few pictures of a blow are shared.
+    // squashed.
     const glm::vec4 tint = sight.visual.flash > 0.0f
                                ? engine::mix_color(sight.visual.color, glm::vec4(1.8f, 1.8f, 1.8f, sight.visual.color.a),
                                                    sight.visual.flash)
                                : sight.visual.color;
-    const glm::vec2 stretch = glm::round(sight.visual.stretch * 25.0f) / 25.0f;
+    const glm::vec2 stretch = sight.visual.stretch;
     CreaturePose pose;
     pose.state = sight.pose;
     pose.progress = sight.pose_progress;
@@ -101,16 +100,17 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
     if (marked) side_marker(engine::Pen(painter).translated(sight.anchor).scaled(units), enemy, tint.a);
     PictureKey shadow_key;
     shadow_key.add(std::string_view("shadow")).add(family).add(level).add(frame.pose.state).add(frame.index).add(tint.a);
-    painter.picture(shadow_key.value(), CreatureArt::shadow_bounds(family, level), kCreatureDetail, sight.anchor, units,
-                    [&](engine::Painter& p, glm::vec2 origin, float scale) {
+    painter.picture(shadow_key.value(), CreatureArt::shadow_bounds(family, level), kCreatureDetail, sight.anchor, glm::vec2(units),
+                    [&](engine::Painter& p, glm::vec2 origin, glm::vec2 scale) {
                         CreatureArt::draw_shadow(engine::Pen(p).translated(origin).scaled(scale), family, level, frame.pose, tint);
                     });
+    // The squash of a blow stretches the copy: one picture serves every step of it.
     PictureKey body_key;
-    body_key.add(family).add(level).add(frame.pose.state).add(frame.index).add(facing).add(tint).add(stretch.x).add(stretch.y);
+    body_key.add(family).add(level).add(frame.pose.state).add(frame.index).add(facing).add(tint);
     const glm::vec2 at = sight.anchor + glm::vec2(0.0f, frame.lift * stretch.y * units);
-    painter.picture(body_key.value(), placed(CreatureArt::bounds(family, level, frame.pose.state), facing, stretch),
-                    kCreatureDetail, at, units, [&](engine::Painter& p, glm::vec2 origin, float scale) {
-                        const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * stretch * scale);
+    painter.picture(body_key.value(), placed(CreatureArt::bounds(family, level, frame.pose.state), facing),
+                    kCreatureDetail, at, stretch * units, [&](engine::Painter& p, glm::vec2 origin, glm::vec2 scale) {
+                        const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * scale);
                         CreatureArt::draw_body(pen, family, level, frame.pose, tint);
                     });
     if (!marked) return;
@@ -214,7 +214,7 @@ bool GameArt::draw_portrait(std::string_view name, const engine::PaintRect& box,
     PictureKey key;
     // Kept at the size the card shows it: portraits stand still in their panels.
     key.add(std::string_view("portrait")).add(family).add(level).add(scale).add(tint);
-    painter.picture(key.value(), reach, scale, origin, scale, [&](engine::Painter& p, glm::vec2 at, float size) {
+    painter.picture(key.value(), reach, scale, origin, glm::vec2(scale), [&](engine::Painter& p, glm::vec2 at, glm::vec2 size) {
         CreatureArt::draw(engine::Pen(p).translated(at).scaled(size), family, level, pose, tint);
     });
     return true;

@@ -61,11 +61,11 @@ TEST(CoverageProbe, PicturesAreCheckedPieceByPiece) {
     engine::CoverageProbe probe(inner);
     probe.keep_clear(kBadge);
     // The picture's bounds reach over the mark; its only drawing does not.
-    probe.picture(1, {{0.0f, 0.0f}, {300.0f, 300.0f}}, 1.0f, {0.0f, 0.0f}, 1.0f, [](engine::Painter& p, glm::vec2 at, float scale) {
+    probe.picture(1, {{0.0f, 0.0f}, {300.0f, 300.0f}}, 1.0f, {0.0f, 0.0f}, glm::vec2(1.0f), [](engine::Painter& p, glm::vec2 at, glm::vec2 scale) {
         engine::Pen(p).translated(at).scaled(scale).circle({20.0f, 20.0f}, 10.0f, kRed);
     });
     EXPECT_EQ(probe.report().cover_count, 0u);
-    probe.picture(2, {{0.0f, 0.0f}, {300.0f, 300.0f}}, 1.0f, {100.0f, 100.0f}, 1.0f, [](engine::Painter& p, glm::vec2 at, float scale) {
+    probe.picture(2, {{0.0f, 0.0f}, {300.0f, 300.0f}}, 1.0f, {100.0f, 100.0f}, glm::vec2(1.0f), [](engine::Painter& p, glm::vec2 at, glm::vec2 scale) {
         engine::Pen(p).translated(at).scaled(scale).circle({20.0f, 20.0f}, 10.0f, kRed);
     });
     EXPECT_EQ(probe.report().cover_count, 1u);
