@@ -423,6 +423,20 @@ Tween& pop_in(GameObject& target, float duration) {
     return scale(target, rest, duration).set_ease("OutBack").set_id(id);
 }
 
+Tween& punch(GameObject& target, float amount, float duration) {
+    const std::string id = "punch:" + std::to_string(reinterpret_cast<std::uintptr_t>(&target));
+    Engine::current().tweens().kill(id, true);
+    const glm::vec3 rest = target.transform.local_scale();
+    GameObject* object = &target;
+    return value(target, 0.0f, 1.0f, duration,
+                 [object, rest, amount](float k) {
+                     object->transform.set_local_scale(rest * (1.0f + amount * std::sin(3.14159265f * k)));
+                 })
+        .set_ease("OutQuad")
+        .set_id(id)
+        .on_complete([object, rest] { object->transform.set_local_scale(rest); });
+}
+
 Tween& rotate(GameObject& target, const glm::vec3& euler_degrees_to, float duration) {
     return add_vec3(
         target, euler_degrees_to, duration, [](const GameObject& o) { return o.transform.local_euler_angles(); },
