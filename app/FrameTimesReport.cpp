@@ -7,8 +7,13 @@
 
 namespace FrameTimesReport {
 
+namespace {
+// Enough to name every hitch of a session that has a few, so each can be traced to what the player did.
+constexpr std::size_t kSlowestKept = 20;
+}  // namespace
+
 std::string to_json(const engine::FrameTimes& times) {
-    const engine::FrameTimes::Summary s = times.summary();
+    const engine::FrameTimes::Summary s = times.summary(kSlowestKept);
     nlohmann::json slowest = nlohmann::json::array();
     for (const auto& frame : s.slowest) slowest.push_back({{"frame", frame.frame}, {"ms", frame.ms}});
     nlohmann::json report{{"frames", s.frames},       {"first_frame_ms", s.first_ms}, {"median_ms", s.median_ms},
