@@ -288,7 +288,7 @@ void SqliteSettingsStore::Closer::operator()(sqlite3_stmt* statement) const {
 // in the middle loses nothing: SQLite picks a checkpoint up again from the journal, and the copy is renamed
 // into place only once whole.
 //
-// Between checkpoints it also holds a read on the journal's end. A commit that finds the journal wholly
+// Between checkpoints it also holds a read on the journal's end (on a third connection). A commit that finds the journal wholly
 // folded in and nobody reading it starts it again from its beginning, and that commit waits for a disk sync
 // of the new journal header (6 to 16 ms): with the read held, the frame thread's commits append instead. Only
 // a journal past kCheckpointPages is let go, so that it starts again (one such commit in about 4 MB of saves)
@@ -297,7 +297,11 @@ class SqliteSettingsStore::Worker {
 public:
     // `keep_copy`: copy the save as it is now (a read begun here holds it) to its last good copy.
     Worker(const fs::path& file, bool keep_copy)
-        : file_(file), db_(open_journal(file, keep_copy)), reading_(keep_copy), copy_asked_(keep_copy), thread_([this] { run(); }) {}
+        : file_(file),
+          db_(open_journal(file, keep_copy)),
+          reader_(connect(file, SQLITE_OPEN_READWRITE)),
+          copy_asked_(keep_copy),
+          thread_([this] { run(); }) {}
 
     // Does what is still asked for, then stops.
     ~Worker() {
@@ -327,11 +331,14 @@ public:
         if (journal_pages >= kCheckpointPages) request_checkpoint();
     }
 
-    // Waits for what is asked, and lets go of the journal, so that another connection may empty it.
-    void wait_until_idle() {
+    // Waits for what is asked; `let_go`: and for the read on the journal to end, so that another connection
+    // may empty the journal.
+    void wait_until_idle(bool let_go) {
         std::unique_lock lock(mutex_);
-        release_asked_ = true;
-        wake_.notify_one();
+        if (let_go) {
+            release_asked_ = true;
+            wake_.notify_one();
+        }
         idle_.wait(lock, [this] { return !release_asked_ && !checkpoint_asked_ && !copy_asked_ && !running_; });
     }
 
@@ -349,7 +356,7 @@ private:
         while (true) {
             wake_.wait(lock, [this] { return checkpoint_asked_ || copy_asked_ || release_asked_ || stopping_; });
             if (!checkpoint_asked_ && !copy_asked_ && !release_asked_) {
-                end_read();
+                end_hold();
                 return;
             }
             const bool copy = std::exchange(copy_asked_, false);
@@ -359,39 +366,41 @@ private:
             lock.unlock();
             if (copy) {
                 copy_to_backup(db_.get(), file_);
-                end_read();  // the read that held the copy
+                sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);  // ends the read that held the copy
             }
             if (checkpoint) {
                 if (release || journal_pages_.load() >= kCheckpointPages) {
-                    end_read();
+                    end_hold();
                 } else if (commits_since_hold_.exchange(0) > 0) {
                     // Held before the checkpoint, while part of the journal is still to fold in: a read begun
                     // on a journal wholly folded in reads the file alone and holds nothing.
-                    end_read();
+                    end_hold();
                     hold_journal_end();
                 }
                 // PASSIVE copies what is committed and waits for no one: a frame committing meanwhile goes on.
                 fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_PASSIVE);
             }
-            if (release) end_read();
+            if (release) end_hold();
             lock.lock();
             running_ = false;
             idle_.notify_all();
         }
     }
 
+    // On a connection of its own: one in the middle of a read may not checkpoint.
     void hold_journal_end() {
-        reading_ = sqlite3_exec(db_.get(), "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!reading_) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        holding_ = sqlite3_exec(reader_.get(), "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!holding_) sqlite3_exec(reader_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
-    void end_read() {
-        if (std::exchange(reading_, false)) sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+    void end_hold() {
+        if (std::exchange(holding_, false)) sqlite3_exec(reader_.get(), "COMMIT", nullptr, nullptr, nullptr);
     }
 
     const fs::path file_;
     Connection db_;
-    bool reading_;  // a read is open on db_ (the worker thread's own)
+    Connection reader_;     // holds the journal's end
+    bool holding_ = false;  // a read is open on reader_
     std::atomic<int> journal_pages_{0};
     std::atomic<int> commits_since_hold_{0};
     std::mutex mutex_;
@@ -656,13 +665,13 @@ void SqliteSettingsStore::checkpoint() {
 }
 
 void SqliteSettingsStore::wait_for_background_work() {
-    if (worker_) worker_->wait_until_idle();
+    if (worker_) worker_->wait_until_idle(false);
 }
 
 void SqliteSettingsStore::flush() {
     commit_pending();
     if (commit_failing_) return;
-    wait_for_background_work();
+    if (worker_) worker_->wait_until_idle(true);
     fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_TRUNCATE);
 }
 
