@@ -288,11 +288,11 @@ void SqliteSettingsStore::Closer::operator()(sqlite3_stmt* statement) const {
 // in the middle loses nothing: SQLite picks a checkpoint up again from the journal, and the copy is renamed
 // into place only once whole.
 //
-// Between checkpoints it also holds a read on the journal's end (on a third connection). A commit that finds the journal wholly
-// folded in and nobody reading it starts it again from its beginning, and that commit waits for a disk sync
-// of the new journal header (6 to 16 ms): with the read held, the frame thread's commits append instead. Only
-// a journal past kCheckpointPages is let go, so that it starts again (one such commit in about 4 MB of saves)
-// and is cut back to kJournalSizeLimit.
+// Between checkpoints it also holds a read on the journal's end, on a third connection. A commit that finds
+// the journal wholly folded in and nobody reading it starts it again from its beginning, and that commit
+// waits for a disk sync of the new journal header (6 to 16 ms): with the read held, the frame thread's
+// commits append instead. Only a journal past kCheckpointPages is let go, so that it starts again (one such
+// commit in about 4 MB of saves) and is cut back to kJournalSizeLimit.
 class SqliteSettingsStore::Worker {
 public:
     // `keep_copy`: copy the save as it is now (a read begun here holds it) to its last good copy.
