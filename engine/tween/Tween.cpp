@@ -340,8 +340,9 @@ int kill_matching(std::vector<std::shared_ptr<Tween>>& list, Match match, bool c
     // Tweens added by completion callbacks land behind `count` and are spared.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Tween> tween = list[i];
-        if (!tween || !tween->is_alive() || !match(*tween)) continue;
+        const Tween* looked_at = list[i].get();
+        if (!looked_at || !looked_at->is_alive() || !match(*looked_at)) continue;
+        std::shared_ptr<Tween> tween = list[i];  // a copy: its completion may change the list
         tween->kill(complete);
         ++killed;
     }
