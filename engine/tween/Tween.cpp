@@ -137,10 +137,7 @@ bool Tween::target_alive() const {
     const Object* target = target_.get();
     if (!target) return false;
     // An object marked for destruction is gone for the game; only its removal waits for the frame's end.
-    if (auto* object = dynamic_cast<const GameObject*>(target)) return !object->is_destroying();
-    if (auto* component = dynamic_cast<const Component*>(target))
-        return !component->is_destroying() && !component->game_object().is_destroying();
-    return true;
+    return !target->leaving();
 }
 
 double Tween::play_time() const {
@@ -421,6 +418,20 @@ Tween& pop_in(GameObject& target, float duration) {
     const glm::vec3 rest = target.transform.local_scale();
     target.transform.set_local_scale(rest * 0.3f);
     return scale(target, rest, duration).set_ease("OutBack").set_id(id);
+}
+
+Tween& punch(GameObject& target, float amount, float duration) {
+    const std::string id = "punch:" + std::to_string(reinterpret_cast<std::uintptr_t>(&target));
+    Engine::current().tweens().kill(id, true);
+    const glm::vec3 rest = target.transform.local_scale();
+    GameObject* object = &target;
+    return value(target, 0.0f, 1.0f, duration,
+                 [object, rest, amount](float k) {
+                     object->transform.set_local_scale(rest * (1.0f + amount * std::sin(3.14159265f * k)));
+                 })
+        .set_ease("OutQuad")
+        .set_id(id)
+        .on_complete([object, rest] { object->transform.set_local_scale(rest); });
 }
 
 Tween& rotate(GameObject& target, const glm::vec3& euler_degrees_to, float duration) {
