@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/routine/ShowAfter.h"
 #include "game/ads/AdsManager.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/challenge/ChallengeUiManager.h"
@@ -39,12 +40,7 @@ void ChallengeWinPanel::Start() {
     direction = {1.0f, 0.0f};
     bar_.emplace(ChallengeZones(), arrowMinPosX, arrowMaxPosX, speedArrow);
     bar_->start_right();
-    start_routine(show_no_thanks());
-}
-
-engine::Routine ChallengeWinPanel::show_no_thanks() {
-    co_await engine::wait_seconds(NoThanksDelay);
-    if (noThanksBtn) noThanksBtn->set_active(true);
+    start_routine(engine::show_after(noThanksBtn, NoThanksDelay));
 }
 
 void ChallengeWinPanel::Update() {
