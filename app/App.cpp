@@ -3,7 +3,9 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <iostream>
 
 #include "app/Console.h"
@@ -142,18 +144,24 @@ int run_app(const AppOptions& options) {
     engine::Engine engine(std::move(store));
     engine.clock().set_simulated(options.headless);
     if (platform) platform->attach_renderer(engine, std::make_unique<GameArt>());
-    if (!options.headless) attach_sound_and_rumble(engine);
+    if (!options.headless || options.audio) attach_sound_and_rumble(engine);
     if (options.remote_config) RemoteConfigController::SourceFile = *options.remote_config;
     AdsManager::ProductionAds = options.ads_production;
     register_game_scenes(engine);
 
     // Headless frames are fixed steps; window frames are the real loop, input and pacing included.
+    // Headless with sound, each step waits for its moment, so the sound lines up with the game.
     bool window_closed = false;
+    const auto started = std::chrono::steady_clock::now();
+    std::uint64_t headless_frames = 0;
     const auto advance = [&] {
-        if (options.headless || !platform)
+        if (options.headless || !platform) {
             engine.step();
-        else if (!window_closed)
+            if (options.audio)
+                std::this_thread::sleep_until(started + ++headless_frames * std::chrono::microseconds(16667));
+        } else if (!window_closed) {
             window_closed = !platform->frame(engine);
+        }
     };
     Console console(engine, advance);
     add_startup_commands(console);

@@ -21,6 +21,9 @@ struct AppOptions {
     bool fullscreen = false;
     engine::sdl::RendererKind renderer = engine::sdl::RendererKind::Auto;  // what draws the window
     bool ads_production = false;  // ads out of test mode: the remote configuration picks the network
+    // Headless with sound: the effects go to SDL's audio driver (SDL_AUDIODRIVER, e.g. "disk"
+    // to record them) and frames are paced to real time, so what is heard matches the game.
+    bool audio = false;
 };
 
 // Opens the profile, builds the engine and the game, and runs until the game quits.

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "seed of every random choice, to replay a run (default: a fresh one, logged)");
     cli.add_option("--window", window, "window size as WxH (default 540x960)");
     cli.add_flag("--fullscreen", options.fullscreen, "fill the screen");
+    cli.add_flag("--audio", options.audio,
+                 "headless with sound through SDL's audio driver (SDL_AUDIODRIVER=disk records it), frames in real time");
     std::string renderer = "auto";
     cli.add_option("--renderer", renderer,
                    "what draws the window: software (SDL's software renderer), gpu (the accelerated one), or auto "

@@ -1,7 +1,5 @@
 #include "bench/FullBattle.h"
 
-#include <string>
-
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
 #include "game/battle/Weapon.h"
@@ -10,8 +8,6 @@
 #include "game/board/GameController.h"
 #include "game/board/ManageLevel.h"
 #include "game/content/GameContent.h"
-#include "game/core/PrefManager.h"
-#include "game/scenes/GameScenes.h"
 
 namespace {
 
@@ -20,20 +16,7 @@ constexpr int kLongLife = 1'000'000'000;  // nobody falls in an endless fight
 }  // namespace
 
 FullBattle::FullBattle(Fight fight) {
-    register_game_scenes(engine);
-    engine.reachability().set_override(true);  // no iteration pays the twice-a-second ask of the machine
     const GameContent& content = GameContent::get();
-    engine.load_scene_now(1);
-    engine.step();
-    for (int slot = 0; slot < BoardLayout::Slots; ++slot) {
-        const bool warrior = slot % 3 == 0;
-        PrefManager::SetInt("monster_type" + std::to_string(slot), warrior ? 0 : 6 + slot % 5);
-        PrefManager::SetInt("warrior_type" + std::to_string(slot), warrior ? 6 + slot % 5 : 0);
-    }
-    engine.load_scene_now(1);
-    engine.step();
-    engine.step();
-
     // The level's own line-up makes way for a full enemy zone.
     if (ManageLevel* level = engine.find_object_of_type<ManageLevel>()) level->game_object().destroy();
     Enemies& enemies = *Enemies::Instance;
@@ -44,7 +27,7 @@ FullBattle::FullBattle(Fight fight) {
     for (int row = 0; row < GameContent::EnemyRows; ++row)
         for (int col = 0; col < GameContent::EnemyColumns; ++col) {
             engine::GameObject& spot = zone.add_child("Enemy");
-            spot.transform.local_position = BoardLayout::enemy_position(row, col);
+            spot.transform.set_local_position(BoardLayout::enemy_position(row, col));
             if ((row + col) % 2 == 0)
                 enemies.list_active_monsters.emplace_back(&factory.monster(spot, 5 + col, true));
             else

@@ -1,19 +1,18 @@
 #pragma once
-#include <memory>
-
+#include "bench/FullBoard.h"
 #include "engine/core/Engine.h"
-#include "engine/settings/MemorySettingsStore.h"
 
 // The main scene in the thick of a battle: a full board of 15 creatures (ten monsters,
 // five warriors) against 20 enemies (a full enemy zone, half of them warriors), every
-// monster in melee or running, arrows in the air.
+// monster in melee or running, arrows in the air, the save file a real SQLite one.
 struct FullBattle {
     enum class Fight {
         Endless,   // nobody falls; three seconds in, the rush is over and the melee is on
         ToTheEnd,  // the creatures' own health, from the fight's first frame: running, striking, falling
     };
 
-    engine::Engine engine{std::make_unique<engine::MemorySettingsStore>()};
+    FullBoard board;
+    engine::Engine& engine = board.engine();
 
     explicit FullBattle(Fight fight = Fight::Endless);
     int arrows_in_flight() const;

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/settings/MemorySettingsStore.h"
-#include "game/board/GameController.h"
 #include "game/content/GameContent.h"
 #include "game/scenes/GameScenes.h"
 
@@ -33,21 +32,3 @@ static void BM_LevelsSceneLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelsSceneLoad)->Unit(benchmark::kMillisecond);
-
-// One frame of the board while the finger drags a creature: three ray casts and the follow.
-static void BM_BoardDragFrame(benchmark::State& state) {
-    LevelsScene scene;
-    GameController& board = *GameController::Instance;
-    const glm::vec2 from = board.list_cadres[12]->screen_point(*board.cam);
-    const glm::vec2 to = board.list_cadres[0]->screen_point(*board.cam);
-    auto& input = scene.engine.input();
-    input.push({engine::InputEvent::Kind::PointerDown, from});
-    scene.engine.step();
-    float t = 0.0f;
-    for (auto _ : state) {
-        t = t >= 1.0f ? 0.0f : t + 0.01f;
-        input.push({engine::InputEvent::Kind::PointerMove, from + (to - from) * t});
-        scene.engine.step();
-    }
-}
-BENCHMARK(BM_BoardDragFrame)->Unit(benchmark::kMicrosecond);

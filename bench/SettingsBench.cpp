@@ -1,39 +1,15 @@
-#include "engine/settings/ProfileFolder.h"
 #include "engine/settings/SqliteSettingsStore.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/ScratchSave.h"
+
 namespace {
-
-namespace fs = std::filesystem;
-
-// A save file in a new temp folder, removed with the folder afterwards.
-class ScratchSave {
-public:
-    ScratchSave() {
-        std::string pattern = (fs::temp_directory_path() / "mergefront-settings-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch folder");
-        folder_ = pattern;
-    }
-    ~ScratchSave() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    ScratchSave(const ScratchSave&) = delete;
-    ScratchSave& operator=(const ScratchSave&) = delete;
-
-    fs::path file() const { return folder_ / engine::kSettingsFileName; }
-
-private:
-    fs::path folder_;
-};
 
 // The keys of a board save: 15 monster slots and 15 warrior slots.
 std::vector<std::string> board_keys() {

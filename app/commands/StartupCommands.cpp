@@ -31,6 +31,11 @@ void add_startup_commands(Console& console) {
                     return nlohmann::json{{"seed", GameRandom::CurrentSeed()}};
                 });
 
+    console.add("sounds", "sounds (how often each sound effect was played)", [&console](const Console::Args& args) {
+        if (!args.empty()) throw ConsoleError("usage: sounds");
+        return nlohmann::json{{"played", console.engine().audio().played()}};
+    });
+
     auto recorder = std::make_shared<services::AnalyticsRecorder>();
     console.add("events", "events (analytics events logged since the last call)", [recorder](const Console::Args& args) {
         if (!args.empty()) throw ConsoleError("usage: events");

@@ -10,12 +10,15 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual void play(const std::string& clip_name, float volume) = 0;
+    // How often each clip was asked for so far, whether or not a device sounded it.
+    virtual const std::map<std::string, int>& played() const = 0;
 };
 
 class HeadlessAudio final : public AudioBackend {
 public:
-    void play(const std::string& clip_name, float) override { ++played[clip_name]; }
-    std::map<std::string, int> played;
+    void play(const std::string& clip_name, float) override { ++played_clips[clip_name]; }
+    const std::map<std::string, int>& played() const override { return played_clips; }
+    std::map<std::string, int> played_clips;
 };
 
 // One heavy-impact haptic pulse: a controller rumble where one is present.

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+Component::~Component() {
+    if (auto* engine = Engine::current_or_null()) engine->unregister_component(*this);
+}
+
 Transform& Component::transform() const { return owner_->transform; }
 
 void Component::destroy() {
@@ -22,13 +26,20 @@ void Behaviour::set_enabled(bool enabled) {
     enabled_ = enabled;
     if (!awoken_ || !game_object().active_in_hierarchy()) return;
     if (enabled && !live_) {
-        live_ = true;
+        set_live(true);
         OnEnable();
     } else if (!enabled && live_) {
-        live_ = false;
+        set_live(false);
         OnDisable();
     }
 }
+
+void Behaviour::set_live(bool live) {
+    live_ = live;
+    if (auto* engine = Engine::current_or_null()) engine->live_changed(*this);
+}
+
+bool Behaviour::steppable() const { return live_ && !is_destroying() && !game_object().is_destroying(); }
 
 bool Behaviour::is_active_and_enabled() const {
     return enabled_ && awoken_ && !is_destroying() && !game_object().is_destroying() &&

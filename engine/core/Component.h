@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Object.h"
@@ -13,6 +14,8 @@ class Transform;
 // cameras, widgets); behaviours also take part in the frame loop.
 class Component : public Object {
 public:
+    ~Component() override;
+
     GameObject& game_object() const { return *owner_; }
     Transform& transform() const;
     template <class T>
@@ -22,11 +25,18 @@ public:
     void destroy();
     bool is_destroying() const { return destroying_; }
 
+    // Rises with every component made: the engine steps and finds them in this order.
+    std::uint64_t creation_order() const { return creation_order_; }
+
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentRegistry;
     GameObject* owner_ = nullptr;
     bool destroying_ = false;
+    bool registered_ = false;
+    std::uint64_t creation_order_ = 0;
+    std::size_t type_slot_ = 0;
 };
 
 // A component stepped by the engine: Awake when first active, OnEnable/OnDisable on
@@ -66,7 +76,10 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable has not
     bool torn_down_ = false;
-    std::size_t registry_index_ = 0;
+    // Live, not destroyed: what the frame loop steps.
+    bool steppable() const;
+    // The one place live_ changes, so the engine's list of live behaviours follows it.
+    void set_live(bool live);
 };
 
 }  // namespace engine

@@ -88,6 +88,7 @@ void Engine::load_scene_now(int build_index) {
         return;
     }
     swap_scene(*entry);
+    compact_lists();
 }
 
 void Engine::swap_scene(const SceneEntry& entry) {
@@ -121,16 +122,34 @@ void Engine::instantiate(const std::function<void()>& build) {
 
 // ---------------------------------------------------------------- behaviours
 
-void Engine::register_behaviour(Behaviour& b) {
-    b.registry_index_ = behaviours_.size();
-    behaviours_.push_back(&b);
-    wake(b);
+void Engine::register_component(Component& c, std::size_t type_slot) {
+    c.creation_order_ = next_creation_order_++;
+    components_.add(c, type_slot);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) wake(*b);
 }
 
+void Engine::unregister_component(const Component& c) { components_.remove(c); }
+
 void Engine::unregister_behaviour(Behaviour& b) {
-    if (b.registry_index_ < behaviours_.size() && behaviours_[b.registry_index_] == &b)
-        behaviours_[b.registry_index_] = nullptr;
+    live_behaviours_.erase(b);
+    unstarted_.erase(b);
     routines_.stop_owned_by(&b);
+}
+
+void Engine::live_changed(Behaviour& b) {
+    if (b.live_) {
+        live_behaviours_.insert(b);
+        if (!b.started_) unstarted_.insert(b);
+    } else {
+        live_behaviours_.erase(b);
+        unstarted_.erase(b);
+    }
+}
+
+void Engine::compact_lists() {
+    live_behaviours_.compact();
+    unstarted_.compact();
+    components_.compact();
 }
 
 void Engine::wake(Behaviour& b) {
@@ -145,7 +164,7 @@ void Engine::wake(Behaviour& b) {
         if (b.is_destroying() || !b.game_object().active_in_hierarchy()) return;
     }
     if (b.enabled_ && !b.live_) {
-        b.live_ = true;
+        b.set_live(true);
         b.OnEnable();
     }
 }
@@ -178,20 +197,18 @@ void Engine::step(double game_seconds, double real_seconds) {
 void Engine::set_application_paused(bool paused) {
     if (paused == application_paused_) return;
     application_paused_ = paused;
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->is_active_and_enabled()) b->OnApplicationPause(paused);
+    live_behaviours_.for_each(next_creation_order_, [paused](Behaviour& b) {
+        if (b.steppable()) b.OnApplicationPause(paused);
+    });
 }
 
 void Engine::start_pending() {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && !b->started_ && b->is_active_and_enabled()) {
-            b->started_ = true;
-            b->Start();
-        }
-    }
+    unstarted_.for_each(next_creation_order_, [this](Behaviour& b) {
+        if (b.started_ || !b.steppable()) return;
+        b.started_ = true;
+        unstarted_.erase(b);
+        b.Start();
+    });
 }
 
 void Engine::run_updates() {
@@ -200,11 +217,9 @@ void Engine::run_updates() {
 }
 
 void Engine::step_started(void (Behaviour::*step)()) {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->is_active_and_enabled()) (b->*step)();
-    }
+    live_behaviours_.for_each(next_creation_order_, [step](Behaviour& b) {
+        if (b.started_ && b.steppable()) (b.*step)();
+    });
 }
 
 // A panel shown by this frame's press is drawn whole: what it built has started and its
@@ -221,7 +236,7 @@ void Engine::tear_down(Behaviour& b) {
     if (b.torn_down_) return;
     b.torn_down_ = true;
     if (b.live_) {
-        b.live_ = false;
+        b.set_live(false);
         b.OnDisable();
     }
     if (b.awoken_) b.OnDestroy();
@@ -253,8 +268,7 @@ void Engine::process_destroyed() {
         for (auto& handle : objects)
             if (GameObject* o = handle.get()) o->detach_from_parent();  // the returned owner frees it
     }
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registry_index_ = i;
+    compact_lists();
 }
 
 }  // namespace engine

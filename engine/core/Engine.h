@@ -8,6 +8,8 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/clock/WallClock.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/CreationOrderList.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -63,6 +65,19 @@ public:
         for (auto* t : persistent_->find_objects_of_type<T>(include_inactive)) out.push_back(t);
         return out;
     }
+    // Every component made as exactly the type T (a final type), in creation order, active
+    // or not: read from the registry, without walking the scene trees.
+    template <class T, class Visit>
+    void for_each_component_of_type(Visit visit) {
+        if (auto* list = components_.list_of<T>())
+            list->for_each(CreationOrderList<Component>::everything, [&](Component& c) { visit(static_cast<T&>(c)); });
+    }
+    template <class T, class Test>
+    T* first_component_of_type(Test test) {
+        auto* list = components_.list_of<T>();
+        Component* found = list ? list->find_first([&](Component& c) { return test(static_cast<T&>(c)); }) : nullptr;
+        return static_cast<T*>(found);
+    }
     // Builds objects as a unit: their Awake runs once the builder has filled every field.
     void instantiate(const std::function<void()>& build);
 
@@ -75,6 +90,8 @@ public:
     void set_application_paused(bool paused);
     bool application_paused() const { return application_paused_; }
     bool quit_requested() const { return quit_requested_; }
+    // How many behaviours the frame steps (benchmarks report it beside their figures).
+    std::size_t live_behaviour_count() const { return live_behaviours_.size(); }
 
     // --- services
     Time& time() { return time_; }
@@ -93,8 +110,11 @@ public:
     void set_renderer(std::unique_ptr<RenderBackend> renderer);
 
     // --- called by objects and components
-    void register_behaviour(Behaviour& b);
+    void register_component(Component& c, std::size_t type_slot);
+    void unregister_component(const Component& c);
     void unregister_behaviour(Behaviour& b);
+    // A behaviour became live or stopped being live (Behaviour::set_live).
+    void live_changed(Behaviour& b);
     void queue_destroy(GameObject& o);
     void queue_destroy(Component& c);
     // Awake (once) and OnEnable for a behaviour whose object is active.
@@ -113,6 +133,8 @@ private:
     void prepare_draw();
     // One lifecycle call for every started, live behaviour, in creation order.
     void step_started(void (Behaviour::*step)());
+    // Closes the holes in the lists once something has left them.
+    void compact_lists();
     void process_destroyed();
     void tear_down(GameObject& o);
     void tear_down(Behaviour& b);
@@ -134,7 +156,11 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::shared_ptr<SceneLoad> pending_load_;
 
-    std::vector<Behaviour*> behaviours_;  // in creation order; emptied slots compacted each frame
+    // Only live behaviours are stepped: the hidden creatures of every cell cost nothing.
+    ComponentRegistry components_;
+    CreationOrderList<Behaviour> live_behaviours_;
+    CreationOrderList<Behaviour> unstarted_;  // live and not started yet
+    std::uint64_t next_creation_order_ = 1;
     int build_depth_ = 0;
     std::vector<Handle<Behaviour>> waiting_for_build_;
     std::vector<Handle<GameObject>> destroy_objects_;

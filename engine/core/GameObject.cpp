@@ -37,7 +37,7 @@ void GameObject::propagate_activation(bool becoming_active) {
             if (engine) engine->wake(*b);
         } else {
             if (b->live_) {
-                b->live_ = false;
+                b->set_live(false);
                 b->OnDisable();
             }
             if (engine) engine->routines().stop_owned_by(b);
@@ -76,6 +76,7 @@ void GameObject::set_parent(GameObject* new_parent, bool keep_world_position) {
     else
         target_scene->roots_.push_back(std::move(self));
     if (target_scene != scene_) move_to_scene(target_scene);
+    transform.mark_moved();
     if (keep_world_position) {
         transform.set_position(world_pos);
         transform.set_rotation(world_rot);
@@ -99,12 +100,11 @@ GameObject* GameObject::find(std::string_view path) const {
     return nullptr;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, std::size_t type_slot) {
     component->owner_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(&ref))
-        if (auto* engine = Engine::current_or_null()) engine->register_behaviour(*b);
+    if (auto* engine = Engine::current_or_null()) engine->register_component(ref, type_slot);
 }
 
 void GameObject::destroy() {

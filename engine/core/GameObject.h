@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -42,7 +43,7 @@ public:
     T& add_component(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        attach(std::move(owned));
+        attach(std::move(owned), ComponentRegistry::slot_of<T>());
         return ref;
     }
     template <class T>
@@ -89,7 +90,7 @@ private:
     friend class Engine;
     friend class Component;
 
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, std::size_t type_slot);
     void propagate_activation(bool becoming_active);
     std::unique_ptr<GameObject> detach_from_parent();
     void move_to_scene(Scene* scene);  // this object and its subtree

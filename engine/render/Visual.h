@@ -18,6 +18,8 @@ public:
     int variant = 0;             // e.g. a creature level
     bool highlighted = false;    // e.g. a cell offered as drop target
     float sort_bias = 0.0f;      // added to the camera distance when ordering back to front
+    float flash = 0.0f;          // 0..1: the drawing lit up towards white (a creature just hit)
+    glm::vec2 stretch{1.0f};     // the drawing's width and height factors (a squash)
 };
 
 }  // namespace engine

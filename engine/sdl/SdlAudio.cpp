@@ -12,7 +12,14 @@ namespace engine::sdl {
 
 namespace {
 constexpr int kChannels = 16;  // effects that may sound at once
+
+// The mix is made in floats, which SDL adds up without clamping, so the limiter sees the
+// true sum and brings it under full scale before the device turns it into its own format.
+void limit_mix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<MixLimiter*>(limiter)->process(
+        std::span<float>(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)));
 }
+}  // namespace
 
 SdlAudio::SdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -20,7 +27,7 @@ SdlAudio::SdlAudio() {
         return;
     }
     subsystem_ = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         spdlog::info("audio: cannot open the audio device ({}); the game runs silent", Mix_GetError());
         return;
     }
@@ -32,10 +39,19 @@ SdlAudio::SdlAudio() {
     device_format_ = format;
     device_channels_ = channels;
     Mix_AllocateChannels(kChannels);
+    if (device_format_ == AUDIO_F32SYS) {
+        limiter_ = std::make_unique<MixLimiter>(device_rate_, device_channels_);
+        Mix_SetPostMix(limit_mix, limiter_.get());
+    } else {
+        spdlog::warn("audio: the mix is not in floats (format {:#x}); loud moments may clip", device_format_);
+    }
 }
 
 SdlAudio::~SdlAudio() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
+    }
     for (auto& [name, clip] : clips_)
         if (clip->chunk) Mix_FreeChunk(clip->chunk);  // a quick-loaded chunk leaves its data to us
     clips_.clear();

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -400,17 +402,25 @@ Tween& move(GameObject& target, const glm::vec3& to, float duration) {
 
 Tween& move_local(GameObject& target, const glm::vec3& to, float duration) {
     return add_vec3(
-        target, to, duration, [](const GameObject& o) { return o.transform.local_position; },
-        [](GameObject& o, const glm::vec3& v) { o.transform.local_position = v; });
+        target, to, duration, [](const GameObject& o) { return o.transform.local_position(); },
+        [](GameObject& o, const glm::vec3& v) { o.transform.set_local_position(v); });
 }
 
 Tween& scale(GameObject& target, const glm::vec3& to, float duration) {
     return add_vec3(
-        target, to, duration, [](const GameObject& o) { return o.transform.local_scale; },
-        [](GameObject& o, const glm::vec3& v) { o.transform.local_scale = v; });
+        target, to, duration, [](const GameObject& o) { return o.transform.local_scale(); },
+        [](GameObject& o, const glm::vec3& v) { o.transform.set_local_scale(v); });
 }
 
 Tween& scale(GameObject& target, float to, float duration) { return scale(target, glm::vec3(to), duration); }
+
+Tween& pop_in(GameObject& target, float duration) {
+    const std::string id = "pop_in:" + std::to_string(reinterpret_cast<std::uintptr_t>(&target));
+    Engine::current().tweens().kill(id, true);
+    const glm::vec3 rest = target.transform.local_scale;
+    target.transform.local_scale = rest * 0.3f;
+    return scale(target, rest, duration).set_ease("OutBack").set_id(id);
+}
 
 Tween& rotate(GameObject& target, const glm::vec3& euler_degrees_to, float duration) {
     return add_vec3(

@@ -165,6 +165,9 @@ Tween& scale(GameObject& target, float to, float duration);
 Tween& rotate(GameObject& target, const glm::vec3& euler_degrees_to, float duration);  // local euler angles
 Tween& value(Object& owner, float from, float to, float duration, std::function<void(float)> setter);
 Sequence& sequence(Object& owner);
+// The object grows from small to its own scale with a slight overshoot (a creature that
+// has just arrived); a second pop of the same object first puts it back at rest.
+Tween& pop_in(GameObject& target, float duration);
 }  // namespace tween
 
 }  // namespace engine

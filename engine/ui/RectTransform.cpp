@@ -44,7 +44,7 @@ RectTransform::Frame RectTransform::frame() const {
     const glm::vec2 pivot_point = corner_min + (corner_max - corner_min) * pivot + anchored_position;
     const glm::vec2 min = pivot_point - size * pivot;
 
-    const glm::vec2 own_scale{transform().local_scale.x, transform().local_scale.y};
+    const glm::vec2 own_scale{transform().local_scale().x, transform().local_scale().y};
     Frame out;
     out.local = Rect{min.x, min.y, size.x, size.y};
     out.scale = parent.scale * own_scale;

@@ -1,6 +1,9 @@
 #include "engine/ui/UiTweens.h"
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
@@ -40,6 +43,44 @@ Tween& anchor_pos(RectTransform& target, glm::vec2 to, float duration) {
 Tween& fill(Image& target, float to, float duration) {
     Image* image = &target;
     return widget_tween<float>(target, [image] { return image->fill_amount; }, [image](float f) { image->fill_amount = f; }, to, duration);
+}
+
+Tween& shake(RectTransform& target, float amplitude, float duration) {
+    RectTransform* rect = &target;
+    const std::string id = "shake:" + std::to_string(reinterpret_cast<std::uintptr_t>(rect));
+    Engine::current().tweens().kill(id, true);
+    const glm::vec2 home = rect->anchored_position;
+    constexpr float kSwings = 4.0f;  // full swings over the shake
+    return widget_tween<float>(
+               target, [] { return 0.0f; },
+               [rect, home, amplitude](float k) {
+                   const float swing = std::sin(k * kSwings * 6.28318530718f) * amplitude * (1.0f - k);
+                   rect->anchored_position = home + glm::vec2(swing, 0.0f);
+               },
+               1.0f, duration)
+        .set_ease("Linear")
+        .set_id(id)
+        .on_complete([rect, home] { rect->anchored_position = home; });
+}
+
+namespace {
+std::string count_id(const Text& target) { return "count:" + std::to_string(reinterpret_cast<std::uintptr_t>(&target)); }
+}  // namespace
+
+bool is_counting(const Text& target) { return Engine::current().tweens().is_tweening(count_id(target)); }
+
+void stop_counting(const Text& target) { Engine::current().tweens().kill(count_id(target)); }
+
+Tween& count(Text& target, int from, int to, float duration) {
+    stop_counting(target);
+    Text* text = &target;
+    text->text = std::to_string(from);
+    return widget_tween<float>(
+               target, [from] { return static_cast<float>(from); },
+               [text](float v) { text->text = std::to_string(static_cast<long long>(std::lround(v))); },
+               static_cast<float>(to), duration)
+        .set_ease("OutCubic")
+        .set_id(count_id(target));
 }
 
 }  // namespace engine::tween

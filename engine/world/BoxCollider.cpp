@@ -9,11 +9,11 @@
 namespace engine {
 
 std::optional<float> BoxCollider::raycast(const Ray& ray, float max_distance) const {
-    const glm::mat4 world = transform().world_matrix();
-    if (std::abs(glm::determinant(world)) < 1e-12f) return std::nullopt;  // scaled flat to nothing
+    const Transform& placed = transform();
+    if (std::abs(glm::determinant(placed.world_matrix())) < 1e-12f) return std::nullopt;  // scaled flat to nothing
     // In the box's local space the ray is still a straight line with the same parameter,
     // so the slab distances found there are world distances along the unit direction.
-    const glm::mat4 to_local = glm::inverse(world);
+    const glm::mat4 to_local = placed.world_to_local_matrix();
     const glm::vec3 origin = glm::vec3(to_local * glm::vec4(ray.origin, 1.0f)) - center;
     const glm::vec3 direction = glm::vec3(to_local * glm::vec4(ray.direction, 0.0f));
     const glm::vec3 half = glm::abs(size) * 0.5f;

@@ -12,12 +12,14 @@ namespace {
 
 template <class OnHit>
 void cast(const Ray& ray, float max_distance, std::uint32_t layer_mask, OnHit on_hit) {
-    for (BoxCollider* collider : Engine::current().find_objects_of_type<BoxCollider>()) {
-        GameObject& object = collider->game_object();
-        if (!collider->enabled || object.is_destroying() || !(Physics::layer_bit(object.layer) & layer_mask)) continue;
-        if (auto distance = collider->raycast(ray, max_distance))
-            on_hit(RaycastHit{collider, &object, ray.point_at(*distance), *distance});
-    }
+    Engine::current().for_each_component_of_type<BoxCollider>([&](BoxCollider& collider) {
+        GameObject& object = collider.game_object();
+        if (!collider.enabled || collider.is_destroying() || object.is_destroying() ||
+            !(Physics::layer_bit(object.layer) & layer_mask) || !object.active_in_hierarchy())
+            return;
+        if (auto distance = collider.raycast(ray, max_distance))
+            on_hit(RaycastHit{&collider, &object, ray.point_at(*distance), *distance});
+    });
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ private:
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-engine::PaintRect placed(const engine::PaintRect& box, float facing, float scale) {
+engine::PaintRect placed(const engine::PaintRect& box, float facing, glm::vec2 scale) {
     const glm::vec2 lo = box.min * scale, hi = box.max * scale;
     if (facing >= 0.0f) return {lo, hi};
     return {{-hi.x, lo.y}, {-lo.x, hi.y}};
@@ -46,7 +46,14 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
     // snapped to steps of 2% so creatures in one row share their pictures.
     const float exact = std::max(sight.world_size.y * sight.pixels_per_unit / 100.0f, 1e-3f);
     const float units = std::exp2(std::round(std::log2(exact) * 36.0f) / 36.0f);
-    const glm::vec4& tint = sight.visual.color;
+    // A creature just hit: lit up (a tint past white lightens every colour of the body) and
+    // squashed, in steps of 4% so the few pictures of a blow are shared.
+    const glm::vec4 tint = sight.visual.flash > 0.0f
+                               ? engine::mix_color(sight.visual.color, glm::vec4(1.8f, 1.8f, 1.8f, sight.visual.color.a),
+                                                   sight.visual.flash)
+                               : sight.visual.color;
+    const glm::vec2 stretch = glm::round(sight.visual.stretch * 25.0f) / 25.0f;
+    const glm::vec2 body_units = stretch * units;
     CreaturePose pose;
     pose.state = sight.pose;
     pose.progress = sight.pose_progress;
@@ -59,16 +66,16 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
                                                                              engine::with_alpha(engine::rgb(0xFFE066), 0.75f));
     PictureKey shadow_key;
     shadow_key.add(std::string_view("shadow")).add(family).add(level).add(frame.pose.state).add(frame.index).add(units).add(tint.a);
-    painter.picture(shadow_key.value(), sight.anchor, placed(CreatureArt::shadow_bounds(family, level), 1.0f, units),
+    painter.picture(shadow_key.value(), sight.anchor, placed(CreatureArt::shadow_bounds(family, level), 1.0f, glm::vec2(units)),
                     [&](engine::Painter& p, glm::vec2 origin) {
                         CreatureArt::draw_shadow(engine::Pen(p).translated(origin).scaled(units), family, level, frame.pose, tint);
                     });
     PictureKey body_key;
-    body_key.add(family).add(level).add(frame.pose.state).add(frame.index).add(units).add(facing).add(tint);
-    const glm::vec2 at = sight.anchor + glm::vec2(0.0f, frame.lift * units);
-    painter.picture(body_key.value(), at, placed(CreatureArt::bounds(family, level, frame.pose.state), facing, units),
+    body_key.add(family).add(level).add(frame.pose.state).add(frame.index).add(units).add(facing).add(tint).add(stretch.x).add(stretch.y);
+    const glm::vec2 at = sight.anchor + glm::vec2(0.0f, frame.lift * body_units.y);
+    painter.picture(body_key.value(), at, placed(CreatureArt::bounds(family, level, frame.pose.state), facing, body_units),
                     [&](engine::Painter& p, glm::vec2 origin) {
-                        const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * units);
+                        const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * body_units);
                         CreatureArt::draw_body(pen, family, level, frame.pose, tint);
                     });
 }

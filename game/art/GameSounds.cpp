@@ -120,5 +120,52 @@ std::vector<GameSounds::Clip> GameSounds::synthesise() {
     lose.tone(0.66f, 0.54f, note(-5), note(-7), 0.55f, 2.4f, 1, 0.02f);
     clips.push_back({"lose", lose.finish(0.7f)});
 
+    Track merge(0.3f);  // two creatures become one: a rising bloop with a glint on top
+    merge.tone(0.0f, 0.16f, 260.0f, 720.0f, 0.8f, 12.0f, 1);
+    merge.noise(0.0f, 0.08f, 0.25f, 60.0f, 0.7f);
+    merge.tone(0.1f, 0.2f, note(24), note(24), 0.25f, 16.0f);
+    clips.push_back({"merge", merge.finish(0.7f)});
+
+    Track reveal(0.9f);  // the close-up's turn to the new creature: a swell that opens into a chord
+    reveal.noise(0.0f, 0.5f, 0.25f, 3.0f, 0.9f);
+    const int chord[] = {3, 7, 10, 15};
+    for (int i = 0; i < 4; ++i) reveal.tone(0.12f + i * 0.05f, 0.7f, note(chord[i]), note(chord[i]), 0.35f, 4.0f, 1, 0.004f);
+    clips.push_back({"reveal", reveal.finish(0.7f)});
+
+    Track fight(0.6f);  // to battle: a drum and a short horn call
+    fight.tone(0.0f, 0.25f, 130.0f, 48.0f, 1.0f, 10.0f);
+    fight.noise(0.0f, 0.12f, 0.5f, 30.0f, 0.8f);
+    fight.tone(0.08f, 0.16f, note(-14), note(-14), 0.4f, 4.0f, 3);
+    fight.tone(0.24f, 0.34f, note(-9), note(-9), 0.45f, 3.0f, 3, 0.005f);
+    clips.push_back({"fight", fight.finish(0.75f)});
+
+    Track hit(0.14f);  // a melee blow: a short thud with a smack of noise
+    hit.tone(0.0f, 0.12f, 170.0f, 60.0f, 1.0f, 28.0f);
+    hit.noise(0.0f, 0.06f, 0.7f, 70.0f, 0.5f);
+    clips.push_back({"hit", hit.finish(0.6f)});
+
+    Track coin_pop(0.09f);  // a blow pays: a tiny bright blip over the coin text
+    coin_pop.tone(0.0f, 0.09f, note(26), note(28), 0.6f, 30.0f, 1);
+    clips.push_back({"coin_pop", coin_pop.finish(0.55f)});
+
+    Track coin_land(0.07f);  // one flying coin reaches its counter: a soft tick
+    coin_land.tone(0.0f, 0.07f, note(21), note(21), 0.6f, 45.0f, 2);
+    clips.push_back({"coin_land", coin_land.finish(0.55f)});
+
+    Track cannot(0.28f);  // a press that cannot buy: a low, flat double buzz
+    cannot.tone(0.0f, 0.1f, 150.0f, 140.0f, 0.6f, 8.0f, 3);
+    cannot.tone(0.13f, 0.14f, 140.0f, 120.0f, 0.6f, 8.0f, 3);
+    clips.push_back({"cannot", cannot.finish(0.6f)});
+
     return clips;
+}
+
+const std::vector<GameSounds::Level>& GameSounds::levels() {
+    // Frequent sounds sit lower, so a busy battle leaves room for the win or loss over it.
+    static const std::vector<Level> mix = {
+        {"button", 0.8f}, {"deploy", 0.9f}, {"coin", 0.8f},   {"upgrade", 0.9f},  {"arrow", 0.45f},
+        {"win", 1.0f},    {"lose", 1.0f},   {"merge", 0.85f}, {"reveal", 0.9f},   {"fight", 0.9f},
+        {"hit", 0.5f},    {"coin_pop", 0.35f}, {"coin_land", 0.45f}, {"cannot", 0.8f},
+    };
+    return mix;
 }

@@ -26,21 +26,27 @@ glm::vec3 euler_degrees(const glm::quat& q) {
 
 }  // namespace
 
-void CameraRotateCanvas::Start() { localStartPosition = transform().local_position; }
+void CameraRotateCanvas::Start() { localStartPosition = transform().local_position(); }
 
 void CameraRotateCanvas::Update() {
     if (!camera_) camera_ = engine::Camera::main();
     const engine::Camera* camera = camera_.get();
     if (!camera) return;
     engine::Transform& t = transform();
-    const engine::Transform& view = camera->transform();
-    glm::quat facing = glm::quatLookAtLH(view.forward(), view.up());
+    glm::quat facing = camera->facing();
     if (!(BillboardX && BillboardY && BillboardZ)) {
         const glm::vec3 euler = euler_degrees(facing);
         facing = engine::quat_from_euler_degrees(
             {BillboardX ? euler.x : 0.0f, BillboardY ? euler.y : 0.0f, BillboardZ ? euler.z : 0.0f});
     }
     t.set_rotation(facing);
-    t.local_position = localStartPosition;
-    if (OffsetToCamera != 0.0f) t.set_position(t.position() + t.forward() * OffsetToCamera);
+    // Worked out before it is written, so a bar whose creature stands still is not moved at all.
+    glm::vec3 local = localStartPosition;
+    if (OffsetToCamera != 0.0f) {
+        const engine::Transform* above = t.parent();
+        const glm::vec3 start = above ? above->transform_point(localStartPosition) : localStartPosition;
+        const glm::vec3 shifted = start + t.forward() * OffsetToCamera;
+        local = above ? above->inverse_transform_point(shifted) : shifted;
+    }
+    t.set_local_position(local);
 }

@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameRandom.h"
 #include "game/core/ModeHud.h"
+#include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -15,7 +16,9 @@ using services::AnalyticsParameter;
 void CoinPayment::pay(engine::GameObject& hit, const FloatingText& pref, int hit_coin) {
     if (Utility::CurGameMode != Utility::GameMode::Main) return;
     engine::GameObject& text = pref.instantiate(hit);
-    text.transform.local_position.x = GameRandom::Range(-1.0f, 1.0f);
+    glm::vec3 at = text.transform.local_position();
+    at.x = GameRandom::Range(-1.0f, 1.0f);
+    text.transform.set_local_position(at);
     if (ModeHud* hud = ModeHud::get()) {
         hud->calcul_total_coin_in_level(hit_coin);
         hud->increase_money(hit_coin);
@@ -28,4 +31,5 @@ void CoinPayment::pay(engine::GameObject& hit, const FloatingText& pref, int hit
                                                            AnalyticsParameter::integer("value", hit_coin),
                                                            AnalyticsParameter::text("item_id", "in_game")});
     pref.show(text, fmt::format("{}$", hit_coin), TextLifetime);
+    play_sound("coin_pop");
 }

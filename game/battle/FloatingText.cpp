@@ -37,8 +37,8 @@ engine::GameObject& FloatingText::instantiate(engine::GameObject& over) const {
     engine::GameObject& root = over.add_child("TextCoin");
     root.transform.set_rotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     engine::GameObject& canvas_object = root.add_child("Canvas");
-    canvas_object.transform.local_position = {0.0f, height, 0.0f};
-    canvas_object.transform.local_scale = glm::vec3(kCanvasScale);
+    canvas_object.transform.set_local_position({0.0f, height, 0.0f});
+    canvas_object.transform.set_local_scale(glm::vec3(kCanvasScale));
     canvas_object.add_component<engine::RectTransform>();
     auto& canvas = canvas_object.add_component<engine::Canvas>();
     canvas.render_mode = engine::Canvas::RenderMode::World;

@@ -4,8 +4,10 @@
 #include "game/battle/Enemies.h"
 #include "game/battle/Fallen.h"
 #include "game/battle/HealthBar.h"
+#include "game/battle/HitReaction.h"
 #include "game/battle/Players.h"
 #include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ engine::Routine Monster::fight_routine(engine::Handle<engine::GameObject> oppone
         if (o && active) {
             if (Monster* m = o->get_component<Monster>()) {
                 if (m->active) {
+                    play_sound("hit");
                     m->decrease_health(damage);
                     if (!is_enemy) InstantiateTextCoin(*o, m->text_pref);
                 }
@@ -90,7 +93,10 @@ engine::Routine Monster::fight_routine(engine::Handle<engine::GameObject> oppone
                     fight = false;
                 }
             } else if (Warrior* w = o->get_component<Warrior>()) {
-                if (w->active) w->decrease_health(damage);  // hits on warriors pay nothing
+                if (w->active) {
+                    play_sound("hit");
+                    w->decrease_health(damage);  // hits on warriors pay nothing
+                }
                 if (!w->active) {
                     choose_new_target();
                     w->animate_warrior("die");
@@ -112,6 +118,7 @@ void Monster::choose_new_target() {
 }
 
 void Monster::decrease_health(int nbr) {
+    if (auto* visual = get_component<engine::Visual>()) HitReaction::play(*visual);
     if (!HealthBar::TakeHit(health, max_health, nbr, bar_field, canvas_parrent)) return;
     active = false;
     leave_side_fallen<MonsterFamily>(*this);

@@ -5,6 +5,7 @@
 #include "game/battle/Enemies.h"
 #include "game/battle/Fallen.h"
 #include "game/battle/HealthBar.h"
+#include "game/battle/HitReaction.h"
 #include "game/battle/Players.h"
 #include "game/battle/Weapon.h"
 #include "game/core/GameManager.h"
@@ -42,6 +43,7 @@ void Warrior::Update() {
 }
 
 void Warrior::decrease_health(int nbr) {
+    if (auto* visual = get_component<engine::Visual>()) HitReaction::play(*visual);
     if (!HealthBar::TakeHit(health, max_health, nbr, bar_field, canvas_parrent)) return;
     active = false;
     leave_side_fallen<WarriorFamily>(*this);

@@ -6,7 +6,7 @@
 #include "game/battle/Warrior.h"
 #include "game/core/GameManager.h"
 
-void Weapon::Start() { startLocalPos = transform().local_position; }
+void Weapon::Start() { startLocalPos = transform().local_position(); }
 
 void Weapon::Update() {
     if (!is_active) return;
@@ -58,7 +58,7 @@ void Weapon::InstantiateTextCoin(const FloatingText& pref) {
 }
 
 void Weapon::rest() {
-    transform().local_position = startLocalPos;
+    transform().set_local_position(startLocalPos);
     game_object().set_active(false);
     is_active = false;
 }

@@ -7,11 +7,15 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/world/BoxCollider.h"
+#include "engine/world/Camera.h"
 #include "game/battle/Players.h"
 #include "game/board/CadreBoard.h"
+#include "game/board/CloseUpFraming.h"
+#include "game/board/CreatureFactory.h"
 #include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
 #include "game/core/ModeHud.h"
+#include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
 
 namespace {
@@ -50,6 +54,12 @@ engine::Tween& turn_camera(engine::GameObject& camera, const glm::vec3& centre, 
         rotate_around(camera.transform, centre, axis, v - *last);
         *last = v;
     });
+}
+
+// The lens opens or narrows alongside a move of the camera.
+void zoom_lens(engine::Camera& camera, float to_degrees, float duration) {
+    engine::Camera* lens = &camera;
+    engine::tween::value(camera, camera.field_of_view, to_degrees, duration, [lens](float v) { lens->field_of_view = v; });
 }
 
 }  // namespace
@@ -165,9 +175,13 @@ engine::Routine Cadre::focus(int characterIndex, std::function<void()> completed
     set_canvas_shown(old_canvas.get(), false);
 
     engine::GameObject& view = camera->game_object();
-    const glm::vec3 centre = transform().position() + glm::vec3(0.0f, 1.8f, 0.0f);
+    const CloseUpFraming framing = CloseUpFraming::For(CreatureFactory::drawn_size(Family::character, characterIndex + 1),
+                                                       camera->viewport.x / camera->viewport.y);
+    const glm::vec3 centre = transform().position() + glm::vec3(0.0f, framing.raise, 0.0f);
     const glm::vec3 home = view.transform.position();
-    co_await engine::wait_tween(engine::tween::move(view, centre - 5.0f * view.transform.forward(), 0.6f).weak());
+    const float home_lens = camera->field_of_view;
+    zoom_lens(*camera, framing.field_of_view, 0.6f);
+    co_await engine::wait_tween(engine::tween::move(view, centre - framing.distance * view.transform.forward(), 0.6f).weak());
 
     // Circle round the cell and look down on it.
     auto circle = turn_camera(view, centre, -145.0f, 1.0f, false).weak();
@@ -175,13 +189,16 @@ engine::Routine Cadre::focus(int characterIndex, std::function<void()> completed
     co_await engine::wait_tween(circle);
 
     std::invoke(Family::transform, *this, characterIndex);
+    play_sound("reveal");
     const engine::Handle<engine::GameObject> new_canvas = shown_canvas<Family>(*this);
     set_canvas_shown(new_canvas.get(), false);
     co_await engine::wait_seconds(1.0);
 
     turn_camera(view, centre, 50.0f, 0.35f, true);
     co_await engine::wait_tween(turn_camera(view, centre, 145.0f, 0.7f, false).weak());
+    zoom_lens(*camera, home_lens, 0.4f);
     co_await engine::wait_tween(engine::tween::move(view, home, 0.4f).weak());
+    camera->field_of_view = home_lens;
 
     raise_unlocked<Family>();
     if (completed) completed();

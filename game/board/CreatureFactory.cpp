@@ -21,10 +21,7 @@ constexpr float kBarGap = 0.2f;          // between the top of the drawing and t
 constexpr float kBarTowardsCamera = -0.2f;  // the bar is drawn in front of its creature's head
 constexpr float kCoinTextGap = 0.35f;    // a coin text starts just above the health bar
 
-// How high the drawing of a creature reaches, in world units: its art is 100 units to a level-1 height.
-float drawn_height(CharacterType family, int level) {
-    return kLevelOneHeight * -CreatureArt::bounds(family, level, "idle").min.y / 100.0f;
-}
+float drawn_height(CharacterType family, int level) { return CreatureFactory::drawn_size(family, level).y; }
 
 // The poses every creature has; "hit" lasts one strike (monsters) or one shot (warriors).
 void add_poses(engine::Animator& anim, float hit_length, std::vector<engine::AnimationEvent> hit_events) {
@@ -39,7 +36,7 @@ void add_poses(engine::Animator& anim, float hit_length, std::vector<engine::Ani
 
 engine::GameObject& CreatureFactory::body(engine::GameObject& parent, const char* kind, int level, bool is_enemy) const {
     engine::GameObject& o = parent.add_child(fmt::format("{}_{}", kind, level));
-    if (is_enemy) o.transform.local_rotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    if (is_enemy) o.transform.set_local_rotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
     auto& visual = o.add_component<engine::Visual>();
     visual.kind = kind;
     visual.variant = level;
@@ -51,8 +48,8 @@ void CreatureFactory::health_bar(engine::GameObject& creature, float height, boo
                                  engine::Handle<engine::GameObject>& canvas_parrent,
                                  engine::Handle<engine::Image>& bar_field) const {
     engine::GameObject& canvas_object = creature.add_child("HealthBar");
-    canvas_object.transform.local_position = {0.0f, height, 0.0f};
-    canvas_object.transform.local_scale = glm::vec3(kBarScale);
+    canvas_object.transform.set_local_position({0.0f, height, 0.0f});
+    canvas_object.transform.set_local_scale(glm::vec3(kBarScale));
     canvas_object.transform.set_rotation(bar_facing_);
     // The bar keeps facing the camera while its creature runs and turns.
     canvas_object.add_component<CameraRotateCanvas>().OffsetToCamera = kBarTowardsCamera;
@@ -69,6 +66,12 @@ void CreatureFactory::health_bar(engine::GameObject& creature, float height, boo
     fill.raycast_target = false;
     canvas_parrent = &canvas_object;
     bar_field = &fill;
+}
+
+// The art is 100 units to a level-1 height and stands on its origin.
+glm::vec2 CreatureFactory::drawn_size(CharacterType family, int level) {
+    const engine::PaintRect box = CreatureArt::bounds(family, level, "idle");
+    return glm::vec2(box.max.x - box.min.x, -box.min.y) * kLevelOneHeight / 100.0f;
 }
 
 Monster& CreatureFactory::monster(engine::GameObject& parent, int level, bool is_enemy) const {
@@ -113,7 +116,7 @@ Warrior& CreatureFactory::warrior(engine::GameObject& parent, int level, bool is
     const auto arrow = [&](const std::string& name) -> engine::GameObject& {
         engine::GameObject& a = o.add_child(name);
         a.set_active(false);
-        a.transform.local_position = {0.25f, height * 0.4f, 0.2f};
+        a.transform.set_local_position({0.25f, height * 0.4f, 0.2f});
         auto& visual = a.add_component<engine::Visual>();
         visual.kind = "arrow";
         visual.size = {0.08f, 0.08f, 0.7f};

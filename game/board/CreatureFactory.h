@@ -18,6 +18,8 @@ public:
     // The creature stands at its parent's origin; an enemy faces the player (-Z).
     Monster& monster(engine::GameObject& parent, int level, bool is_enemy) const;
     Warrior& warrior(engine::GameObject& parent, int level, bool is_enemy) const;
+    // The width and height of a creature's standing drawing, in world units.
+    static glm::vec2 drawn_size(CharacterType family, int level);
 
 private:
     engine::GameObject& body(engine::GameObject& parent, const char* kind, int level, bool is_enemy) const;

@@ -5,11 +5,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
 #include "game/board/BoardLayout.h"
 #include "game/core/CreatureFamily.h"
+#include "game/core/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/ModeHud.h"
 
@@ -44,6 +46,7 @@ void DragMerge::place(int index, int level) {
     release_taken_target(cell);
     std::invoke(Family::add, cell, index, level);
     if (cell.effect_one) cell.effect_one->play();
+    if (auto* creature = Family::creature(cell)) engine::tween::pop_in(creature->game_object(), 0.35f);
     delete_from_list_cadres(&cell);
 }
 
@@ -266,6 +269,7 @@ void DragMerge::merge(Cadre& from, Cadre& to) {
     }
     put_home<Family>(from);
     std::invoke(Family::hide_all, from);
+    play_sound("merge");
     f_.run = false;  // input stops until the new creature stands
     const engine::Handle<engine::Behaviour> owner = &owner_;
     const engine::Handle<Cadre> source = &from, target = &to;

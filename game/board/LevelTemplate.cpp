@@ -14,7 +14,7 @@ engine::GameObject& LevelTemplate::instantiate(engine::Scene& scene) const {
     auto& manage = root.add_component<ManageLevel>();
     for (const EnemyPlacement& enemy : line_up_->enemies) {
         engine::GameObject& spot = root.add_child(fmt::format("Enemy_{}_{}", enemy.row, enemy.col));
-        spot.transform.local_position = BoardLayout::enemy_position(enemy.row, enemy.col);
+        spot.transform.set_local_position(BoardLayout::enemy_position(enemy.row, enemy.col));
         if (enemy.family == CharacterType::Monster)
             manage.list_monster.emplace_back(&factory.monster(spot, enemy.level, true));
         else

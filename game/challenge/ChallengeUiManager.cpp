@@ -118,7 +118,8 @@ void ChallengeUiManager::OnClickAddWarriorAdsBtn() { buy_with_ads(warrior_button
 
 void ChallengeUiManager::buy_with_coins(BuyButton& button) {
     Vibrate();
-    if (!ChallengeModeManager::Instance || !button.board_has_room()) return;
+    if (!ChallengeModeManager::Instance) return;
+    if (!button.board_has_room()) return button.shake();
     if (!button.buy()) return;
     set_text(curCoinTxt, std::to_string(wallet_.coins()));
     ShowRewardMonsterOrNormalMonsterBtn();
@@ -127,7 +128,7 @@ void ChallengeUiManager::buy_with_coins(BuyButton& button) {
 
 void ChallengeUiManager::buy_with_ads(BuyButton& button) {
     Vibrate();
-    if (!button.board_has_room()) return;
+    if (!button.board_has_room()) return button.shake();
     // The reward may come after this HUD is gone: the callback holds a handle, not the button.
     const engine::Handle<ChallengeUiManager> self = this;
     const CharacterType family = button.family();
@@ -150,6 +151,7 @@ void ChallengeUiManager::OnClickFightBtn() {
     if (!board || !board->CanRunGame || isStartedFight_) return;
     Vibrate();
     play("button");
+    play("fight");
     isStartedFight_ = true;
     for (auto* object : {&gameControlObj, &backBtnObj, &coinContainerObj, &btn_setting, &cadre_mesh}) set_shown(*object, false);
     if (Players* players = Players::Instance.get()) players->choose_enemy_for_fight_start();

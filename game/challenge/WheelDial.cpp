@@ -16,7 +16,7 @@ float WheelDial::SlotAngle(int slot, float wheel_degrees) const {
 
 void WheelDial::Update() {
     // The wheel turns by -rotation about the screen axis: clockwise on screen.
-    const glm::quat q = game_object().transform.local_rotation;
+    const glm::quat q = game_object().transform.local_rotation();
     const float wheel_degrees = -glm::degrees(2.0f * std::atan2(q.z, q.w));
     for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
         if (!labels[i]) continue;

@@ -83,7 +83,7 @@ void WheelSpin::Update() {
 void WheelSpin::Spin(float dt) {
     spinSpeed -= dt * (spinSpeed > 2.0f ? 2.0f : 0.35f);
     rotation += dt * spinSpeed * kDegreesPerSpeed;
-    if (wheelObj) wheelObj->transform.local_rotation = glm::angleAxis(glm::radians(-rotation), glm::vec3(0.0f, 0.0f, 1.0f));
+    if (wheelObj) wheelObj->transform.set_local_rotation(glm::angleAxis(glm::radians(-rotation), glm::vec3(0.0f, 0.0f, 1.0f)));
     if (spinSpeed > 0.0f) return;
     spinSpeed = 0.0f;
     isSpinning = false;
@@ -116,7 +116,7 @@ void WheelSpin::stop_pulse() {
     if (rewardIndex < 0 || !rewardObjs[rewardIndex]) return;
     engine::GameObject& label = rewardObjs[rewardIndex]->game_object();
     engine::Engine::current().tweens().kill_target(&label);
-    label.transform.local_scale = glm::vec3(1.0f);
+    label.transform.set_local_scale(glm::vec3(1.0f));
 }
 
 void WheelSpin::ShowReward() {

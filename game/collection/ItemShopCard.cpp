@@ -125,7 +125,7 @@ void ItemShopCard::float_cost(int cost) {
     text.font_size = 54.0f;
     text.bold = true;
     text.color = {1.0f, 0.4f, 0.45f, 1.0f};
-    caption.transform.local_scale = glm::vec3(0.0f);
+    caption.transform.set_local_scale(glm::vec3(0.0f));
 
     const engine::Handle<engine::GameObject> target = &caption;
     engine::tween::scale(caption, 1.5f, 0.8f);

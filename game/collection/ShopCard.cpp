@@ -73,7 +73,7 @@ engine::Routine ShopCard::show_tab(const Tab& shown, const Tab& hidden) {
     const int n = (profile->*shown.highest)();
     if (live_cards(*container) == n) co_return;
     clear(this->*shown.container);
-    for (int i = 0; i < n; ++i) item(*container).transform().local_scale = glm::vec3(1.0f);
+    for (int i = 0; i < n; ++i) item(*container).transform().set_local_scale(glm::vec3(1.0f));
     // The highest levels, the dearest cards, sit at the end of the list: show them first,
     // from the first frame the list is drawn, and again once the new cards have settled.
     const engine::Handle<engine::ScrollList> scroll = this->*shown.scroll;

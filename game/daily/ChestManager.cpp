@@ -73,7 +73,7 @@ void ChestManager::OnClickClaim() {
         if (engine::GameObject* popover = panel->popover.get()) {
             const std::string id = fmt::format("chest_{}", stt);
             engine::Engine::current().tweens().kill(id);
-            popover->transform.local_scale = glm::vec3(0.4f);
+            popover->transform.set_local_scale(glm::vec3(0.4f));
             engine::tween::scale(*popover, 1.0f, 0.25f).set_ease("OutBack").set_id(id);
         }
     } else if (status == Ready) {
@@ -96,6 +96,6 @@ void ChestManager::pulse(bool on) {
     if (!closedChest) return;
     const std::string id = fmt::format("chest_pulse_{}", stt);
     engine::Engine::current().tweens().kill(id);
-    closedChest->transform.local_scale = glm::vec3(1.0f);
+    closedChest->transform.set_local_scale(glm::vec3(1.0f));
     if (on) engine::tween::scale(*closedChest, 1.12f, 0.5f).set_loops(-1, engine::LoopType::Yoyo).set_id(id);
 }

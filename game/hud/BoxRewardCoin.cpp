@@ -59,7 +59,7 @@ void BoxRewardCoin::Move() {
     // Told every frame; the state goes on from where it is rather than starting again.
     if (animator->current_state() != "box_reward") animator->play("box_reward");
     const float wobble = 1.0f + 0.08f * std::sin(animator->state_time() * 18.0f);
-    game_object().transform.local_scale = {wobble, 2.0f - wobble, 1.0f};
+    game_object().transform.set_local_scale({wobble, 2.0f - wobble, 1.0f});
 }
 
 void BoxRewardCoin::OnClickBox() {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/SoundManager.h"
 
 namespace {
 
-void play_deploy() {
-    if (SoundManager* sounds = SoundManager::instance.get()) sounds->Play("deploy");
-}
+void play_deploy() { play_sound("deploy"); }
 
 void set_shown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (object) object->set_active(shown);
@@ -43,7 +43,11 @@ void BuyButton::switch_to_ads_when_short() {
 std::optional<int> BuyButton::buy() {
     play_deploy();
     const int price = wallet_.price(family_);
-    if (wallet_.coins() < price) return std::nullopt;
+    if (wallet_.coins() < price) {
+        play_sound("cannot");
+        shake();
+        return std::nullopt;
+    }
     placer_.place(family_);
     placer_.save();
     wallet_.pay(price);
@@ -66,6 +70,12 @@ engine::Routine BuyButton::place_free(int amount, std::function<void()> on_place
 
 void BuyButton::show_price() {
     if (price_caption_) price_caption_->text = "<sprite=\"ic_coin\" index=0>" + std::to_string(wallet_.price(family_));
+}
+
+void BuyButton::shake() {
+    for (engine::GameObject* face : {coin_face_.get(), ads_face_.get()})
+        if (face && face->active_self())
+            if (auto* rect = face->get_component<engine::RectTransform>()) engine::tween::shake(*rect, 18.0f, 0.35f);
 }
 
 void BuyButton::hide_faces() {

@@ -26,13 +26,15 @@ public:
     void show_price();
     // The coin face with the current price, or the advertisement face while the wallet is short.
     void show_face();
+    // The face on show shakes: the press cannot buy.
+    void shake();
     // Both faces hidden: a hot reward stands in their place.
     void hide_faces();
     // The advertisement face if the wallet is now short; never back to the coin face.
     void switch_to_ads_when_short();
     // With the board having room: plays "deploy", then places one creature, saves the
     // board, pays and raises the price. Returns the price paid, or nothing (and no
-    // creature) when the wallet is short.
+    // creature, but the "cannot" cue and a shake) when the wallet is short.
     std::optional<int> buy();
     // Places `amount` creatures for free, 0.15 s apart, each with "deploy" and then
     // `on_placed`; a turn that finds the board full is skipped without waiting. Each

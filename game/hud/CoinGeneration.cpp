@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameRandom.h"
+#include "game/core/SoundManager.h"
 
 void CoinGeneration::Awake() {
     if (engine::RectTransform* counter = target.get()) targetPosition = counter->rect().center();
@@ -59,6 +60,7 @@ void CoinGeneration::Animate(glm::vec2 collectedCoinPosition, int amount, std::f
                 if (!generator || !coin) return;
                 coin->set_active(false);
                 generator->coinsQueue.push_back(coin);
+                play_sound("coin_land");
                 if (++flight->landed < flight->launched) return;
                 --generator->flights_;
                 if (flight->completed) flight->completed();

@@ -1,6 +1,7 @@
 #include "game/hud/HudWidgets.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelEntrance.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UiBuild.h"
@@ -48,9 +49,12 @@ engine::Text& counter(engine::GameObject& parent, std::string name, glm::vec2 an
 
 Modal modal(engine::GameObject& parent, std::string name, glm::vec2 card_size) {
     engine::GameObject& panel = ui_build::fill(parent, std::move(name));
-    ui_build::panel(panel, {0.0f, 0.0f, 0.0f, 0.66f}, 0.0f);
+    engine::Image& veil = ui_build::panel(panel, {0.0f, 0.0f, 0.0f, 0.66f}, 0.0f);
     engine::GameObject& card = ui_build::node(panel, "Card", {0.5f, 0.5f}, {0, 0}, card_size);
     ui_build::panel(card, kCard, 48.0f);
+    auto& entrance = panel.add_component<engine::PanelEntrance>();
+    entrance.veil = &veil;
+    entrance.card = &card;
     panel.set_active(false);
     return {panel, card};
 }

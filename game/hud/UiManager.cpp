@@ -198,9 +198,10 @@ void UiManager::btn_fight() {
     }
     if (fightBtn) {
         engine::Engine::current().tweens().kill("EffectFightButtonTweenId");
-        fightBtn->transform().local_scale = glm::vec3(1.0f);
+        fightBtn->transform().set_local_scale(glm::vec3(1.0f));
     }
     _vibrate();
+    play("fight");
     GameManager* profile = GameManager::instance.get();
     if (profile) profile->StartFightTimes(profile->StartFightTimes() + 1);
     isStartedFight_ = true;
@@ -340,7 +341,8 @@ engine::Routine UiManager::AddMonstersRoutine(int amount) {
 
 void UiManager::buy_with_coins(BuyButton& button) {
     _vibrate();
-    if (!GameManager::instance || !button.board_has_room()) return;
+    if (!GameManager::instance) return;
+    if (!button.board_has_room()) return button.shake();
     if (const std::optional<int> price = button.buy()) {
         mark_bought(button.family());
         ++ledger_.charactersBoughtCount;
@@ -370,7 +372,7 @@ void UiManager::show_face(BuyButton& button) {
 
 void UiManager::buy_with_ads(BuyButton& button) {
     _vibrate();
-    if (!button.board_has_room()) return;
+    if (!button.board_has_room()) return button.shake();
     const CharacterType family = button.family();
     const char* label = label_of(family);
     // The reward may come after this HUD is gone: the callbacks hold a handle, not the button.
@@ -489,8 +491,8 @@ engine::Routine UiManager::show_summon_routine() {
     engine::Button* button = summonBtn.get();
     if (!button) co_return;
     engine::GameObject& object = button->game_object();
-    const glm::vec3 scale = object.transform.local_scale;
-    object.transform.local_scale = glm::vec3(0.0f);
+    const glm::vec3 scale = object.transform.local_scale();
+    object.transform.set_local_scale(glm::vec3(0.0f));
     object.set_active(true);
     const engine::Handle<UiManager> self = this;
     const engine::Handle<engine::GameObject> target = &object;

@@ -49,7 +49,7 @@ void add_ground(engine::Scene& scene) {
 
 engine::ParticleEffect& add_effect(engine::GameObject& cell, const char* name, glm::vec4 color, int count) {
     engine::GameObject& o = cell.add_child(name);
-    o.transform.local_position = {0.0f, 0.4f, 0.0f};
+    o.transform.set_local_position({0.0f, 0.4f, 0.0f});
     auto& effect = o.add_component<engine::ParticleEffect>();
     effect.color = color;
     effect.count = count;

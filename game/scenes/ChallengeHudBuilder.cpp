@@ -10,6 +10,7 @@
 #include "game/challenge/WheelDial.h"
 #include "game/challenge/WheelSpin.h"
 #include "game/hud/HudWidgets.h"
+#include "game/scenes/hud/BattleBarBuilder.h"
 #include "game/scenes/hud/FlyingRewardsBuilder.h"
 #include "game/scenes/hud/MultiplierBarBuilder.h"
 #include "game/scenes/hud/SettingPanelBuilder.h"
@@ -155,6 +156,7 @@ void build_challenge_hud(engine::Scene& scene) {
                  call(hud, &ChallengeUiManager::OnClickAddMonsterAdsBtn)});
     captioned_button(controls, "fightBtn", {0.5f, 1.0f}, {0, -150}, {360, 210}, kRed, "FIGHT", 80.0f,
                      call(hud, &ChallengeUiManager::OnClickFightBtn));
+    build_battle_bar(ingame);
 
     hud.setting_panel = &build_setting_panel(canvas, ChallengeUiManager::OnChangeShowDialogState);
     wheel_panel(canvas);  // under the result panels

@@ -7,6 +7,7 @@
 #include "game/content/GameContent.h"
 #include "game/hud/HudWidgets.h"
 #include "game/hud/UiManager.h"
+#include "game/scenes/hud/BattleBarBuilder.h"
 #include "game/scenes/hud/CardPanelBuilder.h"
 #include "game/scenes/hud/DailyTaskPanelBuilder.h"
 #include "game/scenes/hud/FlyingRewardsBuilder.h"
@@ -53,6 +54,7 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     build_top_bar(ingame, hud);
     build_game_control(ingame, hud);
     build_side_buttons(ingame, hud);
+    build_battle_bar(ingame);
 
     // Later panels lie over earlier ones: the result screens over the game, the loading cover over all.
     build_win_panel(canvas, hud);

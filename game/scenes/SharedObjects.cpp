@@ -9,6 +9,7 @@
 #include "game/ads/HouseAdScreen.h"
 #include "game/ads/OfflinePanel.h"
 #include "game/ads/ShareUiManager.h"
+#include "game/art/GameSounds.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Toast.h"
@@ -21,8 +22,8 @@ namespace {
 
 void add_sounds(engine::Scene& scene) {
     auto& sounds = scene.create("SoundManager").add_component<SoundManager>();
-    for (const char* name : {"button", "deploy", "coin", "upgrade", "arrow", "win", "lose"})
-        sounds.sounds.push_back(SoundManager::Sounds{name, name, {}});
+    for (const GameSounds::Level& sound : GameSounds::levels())
+        sounds.sounds.push_back(SoundManager::Sounds{sound.name, sound.name, {}, sound.volume});
 }
 
 void add_toast(engine::Scene& scene) {

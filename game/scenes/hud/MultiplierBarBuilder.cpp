@@ -28,7 +28,7 @@ engine::RectTransform& build_multiplier_bar(engine::GameObject& parent, glm::vec
     const float width = bar.max_x() - bar.min_x();
     constexpr float kHeight = 64.0f;
     engine::GameObject& holder = ui_build::node(parent, "MultiplierBar", {0.5f, 0.0f}, position, {width, kHeight});
-    holder.transform.local_scale = {pixels_per_unit, pixels_per_unit, 1.0f};
+    holder.transform.set_local_scale({pixels_per_unit, pixels_per_unit, 1.0f});
     ui_build::panel(holder, {0.07f, 0.08f, 0.13f, 1.0f}, 14.0f).raycast_target = false;
     const std::vector<MultiplierBar::Zone>& zones = bar.zones();
     for (const MultiplierBar::Zone& zone : zones) {

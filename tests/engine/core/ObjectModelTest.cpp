@@ -95,11 +95,11 @@ TEST(ObjectModel, FindByPathAndComponentsInChildren) {
 TEST(ObjectModel, ReparentKeepsWorldPosition) {
     TestEngine t;
     GameObject& a = t.scene().create("a");
-    a.transform.local_position = {10, 0, 0};
+    a.transform.set_local_position({10, 0, 0});
     GameObject& b = t.scene().create("b");
-    b.transform.local_position = {1, 2, 3};
+    b.transform.set_local_position({1, 2, 3});
     b.set_parent(&a);
     EXPECT_EQ(b.parent(), &a);
     EXPECT_NEAR(b.transform.position().x, 1.0f, 1e-5f);
-    EXPECT_NEAR(b.transform.local_position.x, -9.0f, 1e-5f);
+    EXPECT_NEAR(b.transform.local_position().x, -9.0f, 1e-5f);
 }

@@ -29,7 +29,22 @@ private:
 
 }  // namespace
 
-TEST(GameSounds, SevenShortDistinctEffects) {
+namespace {
+
+// Every sound the game plays by name: one clip each, with a level in the mix.
+std::set<std::string> mixed_names() {
+    std::set<std::string> names;
+    for (const GameSounds::Level& level : GameSounds::levels()) {
+        EXPECT_GT(level.volume, 0.0f) << level.name;
+        EXPECT_LE(level.volume, 1.0f) << level.name;
+        names.insert(level.name);
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(GameSounds, ShortDistinctEffectsForEverySoundTheGamePlays) {
     const auto clips = GameSounds::synthesise();
     std::set<std::string> names;
     std::set<std::vector<float>> shapes;
@@ -48,7 +63,9 @@ TEST(GameSounds, SevenShortDistinctEffects) {
         EXPECT_LE(peak, 0.8f) << clip.name << " leaves no headroom";
         EXPECT_LT(std::abs(clip.samples.back()), 0.05f) << clip.name << " ends with a click";
     }
-    EXPECT_EQ(names, (std::set<std::string>{"button", "deploy", "coin", "upgrade", "arrow", "win", "lose"}));
+    EXPECT_EQ(names, (std::set<std::string>{"button", "deploy", "coin", "upgrade", "arrow", "win", "lose", "merge",
+                                            "reveal", "fight", "hit", "coin_pop", "coin_land", "cannot"}));
+    EXPECT_EQ(names, mixed_names());
     EXPECT_EQ(shapes.size(), clips.size());
 }
 
@@ -57,7 +74,7 @@ TEST(SdlAudio, PlaysEveryGameSoundOnTheDummyDevice) {
     engine::sdl::SdlAudio audio;
     EXPECT_TRUE(audio.has_device()) << "SDL's dummy driver is a device that plays into nothing";
     for (const auto& clip : GameSounds::synthesise()) audio.add_clip(clip.name, clip.samples, GameSounds::sample_rate);
-    for (const char* name : {"button", "deploy", "coin", "upgrade", "arrow", "win", "lose"}) {
+    for (const std::string& name : mixed_names()) {
         EXPECT_TRUE(audio.has_clip(name));
         audio.play(name, 0.8f);
     }

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Tweens, MoveReachesItsEndOnTheLastFrameAndIsHalfwayAtHalfTime) {
     auto& parent = t.scene().create("parent");
-    parent.transform.local_position = {10.0f, 0.0f, 0.0f};
+    parent.transform.set_local_position({10.0f, 0.0f, 0.0f});
     box.set_parent(&parent, false);
     auto move = tween::move(box, {16.0f, 0.0f, 0.0f}, 1.0f).set_ease("Linear").weak();
 
@@ -47,7 +47,7 @@ TEST_F(Tweens, MoveReachesItsEndOnTheLastFrameAndIsHalfwayAtHalfTime) {
     t.frames(1);
     EXPECT_FALSE(playing(move));
     EXPECT_FLOAT_EQ(box.transform.position().x, 16.0f);  // world position: the parent's offset is kept
-    EXPECT_FLOAT_EQ(box.transform.local_position.x, 6.0f);
+    EXPECT_FLOAT_EQ(box.transform.local_position().x, 6.0f);
 }
 
 TEST_F(Tweens, DefaultEaseIsOutQuad) {
@@ -60,13 +60,13 @@ TEST_F(Tweens, DefaultEaseIsOutQuad) {
 TEST_F(Tweens, DelayHoldsTheStartAndReadsTheStartValueWhenItEnds) {
     tween::move_local(box, {4.0f, 0.0f, 0.0f}, 0.5f).set_ease("Linear").set_delay(0.5f);
     t.frames(10);
-    box.transform.local_position.x = 2.0f;  // moved during the delay: the tween starts from here
+    box.transform.set_local_position({2.0f, 0.0f, 0.0f});  // moved during the delay: the tween starts from here
     t.frames(20);
-    EXPECT_FLOAT_EQ(box.transform.local_position.x, 2.0f);
+    EXPECT_FLOAT_EQ(box.transform.local_position().x, 2.0f);
     t.frames(15);
-    EXPECT_NEAR(box.transform.local_position.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(box.transform.local_position().x, 3.0f, 1e-4f);
     t.frames(15);
-    EXPECT_FLOAT_EQ(box.transform.local_position.x, 4.0f);
+    EXPECT_FLOAT_EQ(box.transform.local_position().x, 4.0f);
     EXPECT_EQ(manager().active_count(), 0u);
 }
 
@@ -80,16 +80,16 @@ TEST_F(Tweens, EndlessYoyoPulsesUntilKilledByIdAndLeavesTheScaleWhereItWas) {
     for (const auto& c : pulse) {
         t.frames(c.frame - frame);
         frame = c.frame;
-        EXPECT_NEAR(box.transform.local_scale.x, c.scale, 1e-4f) << "frame " << c.frame;
-        EXPECT_NEAR(box.transform.local_scale.z, c.scale, 1e-4f) << "frame " << c.frame;
+        EXPECT_NEAR(box.transform.local_scale().x, c.scale, 1e-4f) << "frame " << c.frame;
+        EXPECT_NEAR(box.transform.local_scale().z, c.scale, 1e-4f) << "frame " << c.frame;
     }
     t.frames(10);
-    const float at_kill = box.transform.local_scale.x;
+    const float at_kill = box.transform.local_scale().x;
     EXPECT_TRUE(manager().is_tweening("pulse"));
     EXPECT_EQ(manager().kill("pulse"), 1);
     EXPECT_FALSE(manager().is_tweening("pulse"));
     t.frames(20);
-    EXPECT_FLOAT_EQ(box.transform.local_scale.x, at_kill);
+    EXPECT_FLOAT_EQ(box.transform.local_scale().x, at_kill);
     EXPECT_EQ(manager().active_count(), 0u);
     EXPECT_EQ(manager().kill("pulse"), 0);
 }
@@ -186,14 +186,14 @@ TEST_F(Tweens, SequencePlaysStepsInOrderWithIntervalsCallbacksAndJoins) {
     EXPECT_FLOAT_EQ(seq.duration(), 1.25f);
 
     t.frames(15);
-    EXPECT_NEAR(box.transform.local_position.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(box.transform.local_position().x, 3.0f, 1e-4f);
     t.frames(45);
     EXPECT_EQ(log, (Log{"moved@30", "callback@45"}));
-    EXPECT_NEAR(box.transform.local_scale.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(box.transform.local_scale().x, 1.5f, 1e-4f);
     EXPECT_FLOAT_EQ(joined, 1.0f);
     t.frames(15);
     EXPECT_EQ(log, (Log{"moved@30", "callback@45", "sequence@75"}));
-    EXPECT_FLOAT_EQ(box.transform.local_scale.x, 2.0f);
+    EXPECT_FLOAT_EQ(box.transform.local_scale().x, 2.0f);
     EXPECT_EQ(manager().active_count(), 0u);
 }
 
@@ -208,8 +208,8 @@ TEST_F(Tweens, SequenceLoopsAsAWhole) {
         {LoopType::Yoyo, {6.0f, 5.0f / 3.0f}, {0.0f, 1.0f}, 1},
     };
     for (const auto& c : cases) {
-        box.transform.local_position = glm::vec3(0.0f);
-        box.transform.local_scale = glm::vec3(1.0f);
+        box.transform.set_local_position(glm::vec3(0.0f));
+        box.transform.set_local_scale(glm::vec3(1.0f));
         int callbacks = 0;
         tween::sequence(box)
             .append(tween::move_local(box, {6.0f, 0.0f, 0.0f}, 0.5f).set_ease("Linear"))
@@ -217,11 +217,11 @@ TEST_F(Tweens, SequenceLoopsAsAWhole) {
             .append(tween::scale(box, 2.0f, 0.5f).set_ease("Linear"))
             .set_loops(2, c.type);
         t.frames(70);
-        EXPECT_NEAR(box.transform.local_position.x, c.at_frame_70.x, 1e-4f) << static_cast<int>(c.type);
-        EXPECT_NEAR(box.transform.local_scale.x, c.at_frame_70.y, 1e-4f) << static_cast<int>(c.type);
+        EXPECT_NEAR(box.transform.local_position().x, c.at_frame_70.x, 1e-4f) << static_cast<int>(c.type);
+        EXPECT_NEAR(box.transform.local_scale().x, c.at_frame_70.y, 1e-4f) << static_cast<int>(c.type);
         t.frames(50);
-        EXPECT_FLOAT_EQ(box.transform.local_position.x, c.end.x);
-        EXPECT_FLOAT_EQ(box.transform.local_scale.x, c.end.y);
+        EXPECT_FLOAT_EQ(box.transform.local_position().x, c.end.x);
+        EXPECT_FLOAT_EQ(box.transform.local_scale().x, c.end.y);
         EXPECT_EQ(callbacks, c.callbacks);
         EXPECT_EQ(manager().active_count(), 0u);
     }
@@ -233,8 +233,8 @@ TEST_F(Tweens, UnscaledTweenRunsWhileTheGameIsPaused) {
     Tween& scaled = tween::move_local(other, {1.0f, 0.0f, 0.0f}, 1.0f);
     t.engine.time().time_scale = 0.0f;
     t.frames(60);
-    EXPECT_FLOAT_EQ(box.transform.local_position.x, 1.0f);
-    EXPECT_FLOAT_EQ(other.transform.local_position.x, 0.0f);
+    EXPECT_FLOAT_EQ(box.transform.local_position().x, 1.0f);
+    EXPECT_FLOAT_EQ(other.transform.local_position().x, 0.0f);
     EXPECT_TRUE(scaled.is_alive());
 }
 

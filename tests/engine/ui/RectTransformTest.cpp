@@ -68,11 +68,11 @@ TEST(RectTransform, ScaleGrowsTheRectAndItsChildrenAroundThePivot) {
     test::UiScene ui;
     auto& button = ui.canvas.add_child("Button").add_component<RectTransform>();
     button.size_delta = {200, 100};
-    button.transform().local_scale = {1.1f, 1.1f, 1.0f};
+    button.transform().set_local_scale({1.1f, 1.1f, 1.0f});
     expect_rect(button.rect(), {430, 905, 220, 110});
 
     auto& corner = test::UiScene::place(ui.canvas.add_child("Corner"), {100, 100, 50, 50});
-    corner.transform().local_scale = {2, 2, 1};
+    corner.transform().set_local_scale({2, 2, 1});
     auto& dot = corner.game_object().add_child("Dot").add_component<RectTransform>();
     dot.size_delta = {10, 10};
     expect_rect(corner.rect(), {100, 100, 100, 100});
@@ -101,8 +101,8 @@ TEST(Canvas, WorldCanvasIsCentredOnItsObjectWithYUp) {
     auto& canvas = bar.add_component<Canvas>();
     canvas.render_mode = Canvas::RenderMode::World;
     canvas.reference_resolution = {100, 20};
-    bar.transform.local_position = {1, 2, 3};
-    bar.transform.local_scale = glm::vec3(0.01f);
+    bar.transform.set_local_position({1, 2, 3});
+    bar.transform.set_local_scale(glm::vec3(0.01f));
 
     const glm::vec3 top_left = canvas.world_point({0, 0});
     EXPECT_FLOAT_EQ(top_left.x, 0.5f);

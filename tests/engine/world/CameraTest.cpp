@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/world/Camera.h"
 #include "tests/support/TestEngine.h"
@@ -66,4 +67,37 @@ TEST_F(Cameras, MainIsTheFirstCameraOnAnActiveObject) {
     EXPECT_EQ(Camera::main(), nullptr);
     auto& other = t.scene().create("other").add_component<Camera>();
     EXPECT_EQ(Camera::main(), &other);
+}
+
+// The camera keeps its view between reads; moving it, the dolly it rides on or its lens
+// must show in the next read, as matrices worked out afresh would.
+TEST_F(Cameras, KeptViewFollowsTheCameraItsParentAndItsLens) {
+    engine::GameObject& dolly = t.scene().create("dolly");
+    rig.set_parent(&dolly);
+    rig.transform.set_local_position({0.0f, 6.0f, -8.0f});
+    rig.transform.look_at({0.0f, 0.0f, 0.0f});
+    const glm::vec3 p{2.0f, 0.5f, 1.0f};
+    const auto expect_fresh = [&](const char* after) {
+        const engine::Transform& placed = rig.transform;
+        const glm::mat4 view =
+            glm::mat4_cast(glm::conjugate(placed.rotation())) * glm::translate(glm::mat4(1.0f), -placed.position());
+        const float aspect = camera.viewport.x / camera.viewport.y;
+        const glm::vec4 clip = glm::perspectiveLH_NO(glm::radians(camera.field_of_view), aspect, camera.near_clip,
+                                                     camera.far_clip) * view * glm::vec4(p, 1.0f);
+        const glm::vec3 screen = camera.world_to_screen(p);
+        EXPECT_NEAR(screen.x, (clip.x / clip.w + 1.0f) * 0.5f * camera.viewport.x, 1e-2f) << after;
+        EXPECT_NEAR(screen.y, (1.0f - clip.y / clip.w) * 0.5f * camera.viewport.y, 1e-2f) << after;
+        const glm::quat facing = glm::quatLookAtLH(placed.forward(), placed.up());
+        EXPECT_NEAR(std::abs(glm::dot(camera.facing(), facing)), 1.0f, 1e-4f) << after;
+    };
+    expect_fresh("first read");
+    expect_fresh("second read");
+    dolly.transform.set_local_position({3.0f, 1.0f, 0.0f});
+    expect_fresh("dolly moved");
+    dolly.transform.set_local_euler_angles({10.0f, 35.0f, 0.0f});
+    expect_fresh("dolly turned");
+    camera.field_of_view = 40.0f;
+    expect_fresh("narrower lens");
+    camera.viewport = {540.0f, 960.0f};
+    expect_fresh("smaller viewport");
 }

@@ -30,22 +30,22 @@ struct Effects : ::testing::Test {
 TEST_F(Effects, AudioSourcePlaysItsClipWhenAskedOrWhenItsObjectAppears) {
     auto& coin = build<AudioSource>("coin", [](AudioSource& a) { a.clip = "coin"; });
     t.frames(2);
-    EXPECT_TRUE(audio.played.empty());
+    EXPECT_TRUE(audio.played_clips.empty());
     coin.play();
     coin.play();
-    EXPECT_EQ(audio.played, (std::map<std::string, int>{{"coin", 2}}));
+    EXPECT_EQ(audio.played_clips, (std::map<std::string, int>{{"coin", 2}}));
 
     auto& hit = build<AudioSource>("hit", [](AudioSource& a) {
         a.clip = "hit";
         a.play_on_awake = true;
     });
-    EXPECT_EQ(audio.played["hit"], 1);
+    EXPECT_EQ(audio.played_clips["hit"], 1);
     hit.game_object().set_active(false);
     hit.game_object().set_active(true);
-    EXPECT_EQ(audio.played["hit"], 2);
+    EXPECT_EQ(audio.played_clips["hit"], 2);
 
     t.scene().create("mute").add_component<AudioSource>().play();  // no clip: logged, nothing played
-    EXPECT_EQ(audio.played.size(), 2u);
+    EXPECT_EQ(audio.played_clips.size(), 2u);
 }
 
 TEST_F(Effects, HeavyImpactReachesTheHapticsBackEnd) {

@@ -17,7 +17,7 @@ struct Raycasts : ::testing::Test {
     TestEngine t;
     BoxCollider& box_at(const std::string& name, const glm::vec3& position, int layer = 0) {
         engine::GameObject& o = t.scene().create(name);
-        o.transform.local_position = position;
+        o.transform.set_local_position(position);
         o.layer = layer;
         return o.add_component<BoxCollider>();
     }
@@ -64,7 +64,7 @@ TEST_F(Raycasts, BoxTurnsScalesAndShiftsWithItsObject) {
     // so it spans z in [-4, 0] and x in [-0.5, 0.5].
     BoxCollider& box = box_at("beam", {0.0f, 0.0f, 0.0f});
     box.center = {0.5f, 0.0f, 0.0f};
-    box.transform().local_scale = {4.0f, 1.0f, 1.0f};
+    box.transform().set_local_scale({4.0f, 1.0f, 1.0f});
     box.transform().set_local_euler_angles({0.0f, 90.0f, 0.0f});
 
     auto hit = Physics::raycast(along_z);
@@ -79,10 +79,10 @@ TEST_F(Raycasts, BoxTurnsScalesAndShiftsWithItsObject) {
 
 TEST_F(Raycasts, ChildBoxFollowsItsParent) {
     engine::GameObject& board = t.scene().create("board");
-    board.transform.local_position = {0.0f, 0.0f, 3.0f};
-    board.transform.local_scale = glm::vec3(2.0f);
+    board.transform.set_local_position({0.0f, 0.0f, 3.0f});
+    board.transform.set_local_scale(glm::vec3(2.0f));
     auto& cell = board.add_child("cell").add_component<BoxCollider>();
-    cell.transform().local_position = {0.0f, 0.0f, 1.0f};
+    cell.transform().set_local_position({0.0f, 0.0f, 1.0f});
     auto hit = Physics::raycast(along_z);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 14.0f, 1e-4f);  // centre at z 5, half size 1
@@ -103,6 +103,7 @@ TEST_F(Raycasts, InactiveDisabledAndDestroyedBoxesAreNotHit) {
          }},
         {"collider disabled", [](BoxCollider& b) { b.enabled = false; }},
         {"object destroyed this frame", [](BoxCollider& b) { b.game_object().destroy(); }},
+        {"collider destroyed this frame", [](BoxCollider& b) { b.destroy(); }},
     };
     for (const Case& c : cases) {
         BoxCollider& box = box_at(c.what, {0.0f, 0.0f, 0.0f});  // the earlier cases' boxes stay unhittable
@@ -110,6 +111,10 @@ TEST_F(Raycasts, InactiveDisabledAndDestroyedBoxesAreNotHit) {
         c.make_unhittable(box);
         EXPECT_FALSE(Physics::raycast(along_z)) << c.what;
     }
+    t.frames(1);  // the destroyed boxes are freed: a cast must not read them any more
+    EXPECT_FALSE(Physics::raycast(along_z));
+    box_at("new", {0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(Physics::raycast(along_z)) << "a box made after others were freed";
 }
 
 TEST_F(Raycasts, RayStartingInsideABoxDoesNotHitIt) {

@@ -20,7 +20,7 @@ struct Billboard : TestEngine, ::testing::Test {
         camera_object.transform.set_local_euler_angles({40.0f, 30.0f, 10.0f});
         creature.transform.set_position({1.0f, 0.0f, 3.0f});
         creature.transform.set_local_euler_angles({0.0f, 200.0f, 0.0f});  // a creature turned away
-        bar.transform.local_position = {0.0f, 1.5f, 0.0f};
+        bar.transform.set_local_position({0.0f, 1.5f, 0.0f});
     }
 };
 

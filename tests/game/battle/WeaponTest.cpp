@@ -33,7 +33,7 @@ TEST_F(Projectile, ReachesARestingTarget4_9UnitsAwayOnTheNinthFrame) {
     EXPECT_FALSE(weapon(arrow).is_active);
     EXPECT_EQ(target.health, target.max_health - archer->damage);
     EXPECT_FALSE(arrow.active_self());
-    EXPECT_EQ(arrow.transform.local_position, weapon(arrow).startLocalPos) << "back at rest under its archer";
+    EXPECT_EQ(arrow.transform.local_position(), weapon(arrow).startLocalPos) << "back at rest under its archer";
 }
 
 TEST_F(Projectile, FollowsAMovingTargetAndNeverMisses) {
@@ -61,7 +61,7 @@ TEST_F(Projectile, VanishesWhereItIsWhenTheBattleEnds) {
     frames(1);
     EXPECT_FALSE(weapon(arrow).is_active);
     EXPECT_FALSE(arrow.active_self());
-    EXPECT_GT(glm::distance(arrow.transform.local_position, weapon(arrow).startLocalPos), 1.0f) << "it stays where it was";
+    EXPECT_GT(glm::distance(arrow.transform.local_position(), weapon(arrow).startLocalPos), 1.0f) << "it stays where it was";
     board().game_run = true;
     frames(30);
     EXPECT_EQ(target.health, target.max_health);

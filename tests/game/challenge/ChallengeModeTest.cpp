@@ -313,5 +313,5 @@ TEST(ChallengeHud, ClosingTheSettingsAfterTheBattleEndedKeepsTheBoardStoppedAndT
     EXPECT_FALSE(game.board().CanRunGame) << "the end of the battle closed the gate for good";
     game.seconds(1.1);
     EXPECT_TRUE(game.shown(game.hud().losePanelObj));
-    EXPECT_EQ(static_cast<engine::HeadlessAudio&>(game.t.engine.audio()).played["lose"], 1);
+    EXPECT_EQ(static_cast<engine::HeadlessAudio&>(game.t.engine.audio()).played_clips["lose"], 1);
 }

@@ -51,7 +51,7 @@ TEST(WheelSpin, ASpinSlowsDownStopsTakesTheOffsetOffAndLeavesThePictureWhereItIs
     EXPECT_FLOAT_EQ(wheel.rotation, 100.0f);
     wheel.Spin(0.5f);  // from 2 down by 0.35 a second
     EXPECT_FLOAT_EQ(wheel.spinSpeed, 1.825f);
-    const glm::quat picture = wheel.wheelObj->transform.local_rotation;
+    const glm::quat picture = wheel.wheelObj->transform.local_rotation();
     wheel.spinSpeed = 0.01f;
     wheel.rotation = 10.0f;
     wheel.Spin(0.5f);
@@ -60,7 +60,7 @@ TEST(WheelSpin, ASpinSlowsDownStopsTakesTheOffsetOffAndLeavesThePictureWhereItIs
     // The last step turns by the new, negative speed: 10 - 8.25; less the offset that is not above 0: a turn is added.
     EXPECT_FLOAT_EQ(wheel.rotation, 331.75f);
     EXPECT_EQ(wheel.rewardIndex, 0);  // 331.75 lies in the last sector
-    EXPECT_NE(wheel.wheelObj->transform.local_rotation, picture);
+    EXPECT_NE(wheel.wheelObj->transform.local_rotation(), picture);
 }
 
 TEST(WheelSpin, TheFreeSpinIsUsedOnceAndClaimOrRespinAppearOnlyOnceTheWheelHasStopped) {
@@ -111,17 +111,17 @@ TEST(WheelSpin, ARespinForAnAdvertisementStopsThePulseOfTheLastResultFirst) {
     game.step();
     engine::GameObject& label = wheel.rewardObjs[3]->game_object();
     game.seconds(0.2);
-    ASSERT_GT(label.transform.local_scale.x, 1.0f) << "the result pulses";
+    ASSERT_GT(label.transform.local_scale().x, 1.0f) << "the result pulses";
 
     ASSERT_TRUE(game.run_until([&] { return game.ads().CanShowReward(); }));
     game.step();
     game.tap("turnAdsBtn");
     ASSERT_TRUE(game.run_until([&] { return wheel.isSpinning; }, 10.0));
-    EXPECT_EQ(label.transform.local_scale, glm::vec3(1.0f));
+    EXPECT_EQ(label.transform.local_scale(), glm::vec3(1.0f));
     EXPECT_EQ(wheel.rewardIndex, -1);
     EXPECT_FALSE(game.shown(wheel.claimBtn));
     game.seconds(0.5);
-    EXPECT_EQ(label.transform.local_scale, glm::vec3(1.0f)) << "the old pulse is gone, not paused";
+    EXPECT_EQ(label.transform.local_scale(), glm::vec3(1.0f)) << "the old pulse is gone, not paused";
 }
 
 TEST(WheelSpin, TheSlotUnderThePointerIsTheResult) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/daily/ChestManager.h"
+#include "game/hud/FlyingCurrency.h"
 #include "game/daily/DailyTaskController.h"
 #include "game/daily/DailyTaskPanel.h"
 #include "tests/game/hud/HudGame.h"
@@ -34,5 +35,6 @@ struct DailyGame : HudGame {
     }
     static int day() { return PrefManager::GetInt("count_day_logined"); }
     // Waits out a flight of coins or gems.
-    void land() { seconds(1.6); }
+    // The flight's sprites land, and the counter counts up after them.
+    void land() { seconds(1.6 + FlyingCurrency::CountSeconds); }
 };

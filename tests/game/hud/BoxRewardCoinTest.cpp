@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "game/hud/FlyingCurrency.h"
 #include "game/telemetry/RemoteConfigController.h"
 #include "tests/game/hud/HudGame.h"
 
@@ -84,6 +87,11 @@ TEST(BoxRewardCoin, ClaimAfterAnAdFliesFiveSpritesAndTheCounterMovesOnlyWithTheL
     }
     ASSERT_GT(counter.size(), 30u);
     for (const auto& shown : counter) EXPECT_EQ(shown, "500");  // never per sprite
+    game.step();
+    const int counting = std::stoi(hud.txt_mmoney->text);
+    EXPECT_GT(counting, 500) << "the counter counts up from the last landing";
+    EXPECT_LT(counting, 14500);
+    game.seconds(FlyingCurrency::CountSeconds);
     EXPECT_EQ(hud.txt_mmoney->text, "14500");
     EXPECT_EQ(hud.TotalCoinInLevel(), 14000);
     const auto earn = game.events("qor_earn_virtual_currency");

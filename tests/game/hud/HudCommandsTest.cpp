@@ -6,6 +6,7 @@
 
 #include "app/Console.h"
 #include "app/commands/HudCommands.h"
+#include "engine/ui/PanelEntrance.h"
 #include "tests/engine/settings/ScratchFolder.h"
 #include "tests/game/hud/HudGame.h"
 #include "tests/support/ProgramRun.h"
@@ -40,6 +41,7 @@ TEST(HudCommands, TapPressesThroughTheInputPathAndNamesAButtonItCannotPress) {
         EXPECT_EQ(game.run(c.line)["error"], c.error) << c.line;
 
     game.hud().shop_card->set_active(true);  // the summon shop's card lies over the fight button
+    game.seconds(engine::PanelEntrance::Seconds);  // once it has come in
     EXPECT_EQ(game.run("tap fightBtn")["error"], "button 'fightBtn' is covered by 'Card'");
     EXPECT_FALSE(game.hud().IsStartedFight());
 }

@@ -2,6 +2,7 @@
 
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/core/TimeUtils.h"
+#include "game/hud/FlyingCurrency.h"
 #include "tests/game/hud/HudGame.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST(HudLevelFlow, ChallengePrizeFliesInWithoutLeavingTheStoredBalanceOrCounting
     EXPECT_EQ(game.hud().txt_mmoney->text, "300");
     EXPECT_EQ(game.hud().FirstCoin(), 300);
     EXPECT_EQ(game.profile().RewardCoinInChallengeMode, 500);
-    game.seconds(1.5);
+    game.seconds(1.5 + FlyingCurrency::CountSeconds);
     EXPECT_EQ(game.hud().txt_mmoney->text, "800");
     EXPECT_EQ(game.profile().RewardCoinInChallengeMode, 0);
     EXPECT_EQ(game.profile().getcoin(), 800);

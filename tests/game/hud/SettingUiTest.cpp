@@ -44,7 +44,7 @@ struct SettingsGame : HudGame {
         return !toggle->children()[0]->active_self() && toggle->children()[1]->active_self();
     }
     int pulses() { return static_cast<engine::HeadlessHaptics&>(t.engine.haptics()).pulses; }
-    int clicks() { return static_cast<engine::HeadlessAudio&>(t.engine.audio()).played["button"]; }
+    int clicks() { return static_cast<engine::HeadlessAudio&>(t.engine.audio()).played_clips["button"]; }
 };
 
 }  // namespace

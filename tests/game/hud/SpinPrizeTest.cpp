@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/TimeUtils.h"
+#include "game/hud/FlyingCurrency.h"
 #include "tests/game/hud/HudGame.h"
 
 namespace {
@@ -106,8 +107,9 @@ TEST(SpinPrize, ClaimAtLevelSevenPaysAfterTheAdLogsInThePartsOrderAndReloads) {
     EXPECT_EQ(Utility::lastScreen, "win");
     EXPECT_NE(TimeUtils::GetActionTime("load_time_win_to_ingame"), 0.0);
 
-    ASSERT_TRUE(game.run_until([&] { return game.hud().txt_mmoney->text == std::to_string(coins + 660); }, 1.6));
-    EXPECT_EQ(game.hud().TotalCoinInLevel(), 660);
+    ASSERT_TRUE(game.run_until([&] { return game.hud().TotalCoinInLevel() == 660; }, 1.6)) << "counted as the coins land";
+    ASSERT_TRUE(game.run_until([&] { return game.hud().txt_mmoney->text == std::to_string(coins + 660); },
+                               FlyingCurrency::CountSeconds + 0.1));
     // A second press once paid changes nothing.
     spin.button_Claim();
     spin.button_NoThanks();

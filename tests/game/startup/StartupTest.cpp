@@ -111,12 +111,12 @@ TEST_F(Startup, SoundSettingZeroSilencesEffectsAndOneTakesEffectAtTheNextPlay) {
     t.engine.load_scene_now(0);
     GameManager::instance->set_sound(0);
     SoundManager::instance->Play("coin");
-    EXPECT_EQ(played->played["coin"], 0);
+    EXPECT_EQ(played->played_clips["coin"], 0);
     GameManager::instance->set_sound(1);
     SoundManager::instance->Play("coin");
     SoundManager::instance->Play("no such sound");
-    EXPECT_EQ(played->played["coin"], 1);
-    EXPECT_EQ(played->played.size(), 1u);
+    EXPECT_EQ(played->played_clips["coin"], 1);
+    EXPECT_EQ(played->played_clips.size(), 1u);
 }
 
 TEST_F(Startup, SharedObjectsSurviveSceneLoadsAndDuplicatesGo) {

@@ -1,0 +1,45 @@
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/CreationOrderList.h"
+
+namespace engine {
+
+// Every component of the loaded scenes under its own type, in creation order, so that
+// finding the colliders or the camera reads one short list instead of walking every
+// object of the scene trees.
+class ComponentRegistry {
+public:
+    // A small number of its own for each component type, handed out on first use.
+    template <class T>
+    static std::size_t slot_of() {
+        static const std::size_t slot = next_slot_.fetch_add(1);
+        return slot;
+    }
+
+    void add(Component& component, std::size_t slot);
+    void remove(const Component& component);
+
+    // The components made as exactly this type. A type someone derives from would hide
+    // its subclasses here, so only final types are looked up this way.
+    template <class T>
+    CreationOrderList<Component>* list_of() {
+        static_assert(std::is_final_v<T>, "components are registered under their own type");
+        const std::size_t slot = slot_of<T>();
+        return slot < lists_.size() ? &lists_[slot] : nullptr;
+    }
+
+    // Closes the holes that components which went away left, once no pass is running.
+    void compact();
+
+private:
+    static inline std::atomic<std::size_t> next_slot_{0};
+    std::vector<CreationOrderList<Component>> lists_;
+    std::vector<std::size_t> left_;  // slots with holes to close
+};
+
+}  // namespace engine
