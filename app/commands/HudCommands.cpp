@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/challenge/ChallengeUiManager.h"
@@ -153,6 +154,28 @@ nlohmann::json offer_json(const UiManager& hud) {
             {"FailTimesCount", Utility::FailTimesCount}};
 }
 
+// The tutorial: the step on screen, the dimming layer, which buttons pulse, and the hand
+// with the cells it drags between (board slots) and where it is on the canvas.
+nlohmann::json tutorial_json(engine::Engine& engine, const UiManager& hud) {
+    const TutorialHand& hand = hud.tutorials().hand();
+    nlohmann::json hand_json = {{"shown", hand.shown()}, {"from", nullptr}, {"to", nullptr}, {"at", nullptr}};
+    if (hand.shown() && hand.aim()) {
+        hand_json["from"] = hand.aim()->from;
+        hand_json["to"] = hand.aim()->to;
+    }
+    if (const engine::RectTransform* rect = hud.handObj ? hud.handObj->get_component<engine::RectTransform>() : nullptr;
+        rect && hand.shown())
+        hand_json["at"] = {rect->anchored_position.x, rect->anchored_position.y};
+    const engine::TweenManager& tweens = engine.tweens();
+    return {{"step", Tutorials::name_of(hud.tutorials().step())},
+            {"done", GameManager::instance && GameManager::instance->HasDoneTutorial()},
+            {"dimmed", shown(hud.tutorialContainerObj)},
+            {"pulsing", {{"fight", tweens.is_tweening(UiManager::EffectFightButtonTweenId)},
+                         {"warrior", tweens.is_tweening(UiManager::EffectAddWarriorTutorialButtonTweenId)},
+                         {"monster", tweens.is_tweening(UiManager::EffectAddMonsterTutorialButtonTweenId)}}},
+            {"hand", hand_json}};
+}
+
 nlohmann::json hud_json(engine::Engine& engine) {
     if (const ChallengeUiManager* challenge = ChallengeUiManager::Instance.get()) return challenge_hud_json(engine, *challenge);
     UiManager* hud = UiManager::instance.get();
@@ -188,6 +211,7 @@ nlohmann::json hud_json(engine::Engine& engine) {
                         {"dialog_offer", shown(hud->dialog_offer)},
                         {"loadingPanel", shown(hud->loadingPanel)}}},
             {"offer", offer_json(*hud)},
+            {"tutorial", tutorial_json(engine, *hud)},
             {"hot_reward", hot_reward_json(*hud)},
             {"earning", {{"win", text_of(hud->txt_earning_win)}, {"lose", text_of(hud->txt_earning_lose)}}},
             {"treasure", treasure_json(engine)},

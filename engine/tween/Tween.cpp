@@ -417,8 +417,8 @@ Tween& scale(GameObject& target, float to, float duration) { return scale(target
 Tween& pop_in(GameObject& target, float duration) {
     const std::string id = "pop_in:" + std::to_string(reinterpret_cast<std::uintptr_t>(&target));
     Engine::current().tweens().kill(id, true);
-    const glm::vec3 rest = target.transform.local_scale;
-    target.transform.local_scale = rest * 0.3f;
+    const glm::vec3 rest = target.transform.local_scale();
+    target.transform.set_local_scale(rest * 0.3f);
     return scale(target, rest, duration).set_ease("OutBack").set_id(id);
 }
 

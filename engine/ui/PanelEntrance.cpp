@@ -8,7 +8,7 @@ namespace engine {
 
 void PanelEntrance::Awake() {
     if (veil) veil_alpha_ = veil->color.a;
-    if (card) card_scale_ = card->transform.local_scale;
+    if (card) card_scale_ = card->transform.local_scale();
 }
 
 void PanelEntrance::OnEnable() {
@@ -21,7 +21,7 @@ void PanelEntrance::OnEnable() {
     }
     if (GameObject* grown = card.get()) {
         tweens.kill_target(grown);
-        grown->transform.local_scale = card_scale_ * 0.82f;
+        grown->transform.set_local_scale(card_scale_ * 0.82f);
         tween::scale(*grown, card_scale_, Seconds).set_ease("OutBack").set_unscaled();
     }
 }

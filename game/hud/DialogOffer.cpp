@@ -38,7 +38,12 @@ void DialogOffer::ShowDialog(int level, bool _isMonster) {
     priceNum = at_or_zero(list_price, level);
     Utility::levelOfItem = level + (isMonster ? 3 : 4);
     if (price) price->text = std::to_string(priceNum);
-    if (buyBtn) buyBtn->interactable = gems() >= priceNum;
+    const bool affordable = gems() >= priceNum;
+    if (buyBtn) buyBtn->interactable = affordable;
+    if (gemBalance) {
+        gemBalance->text = "YOU HAVE <sprite=\"ic_gem\" index=0>" + std::to_string(gems());
+        gemBalance->color = affordable ? glm::vec4(1.0f) : glm::vec4(1.0f, 0.45f, 0.42f, 1.0f);
+    }
 }
 
 void DialogOffer::Buy() {

@@ -19,6 +19,8 @@ public:
     std::vector<int> list_damge_monster, list_health_monster, list_damge_warrior, list_health_warrior;
     std::vector<int> list_price;
     engine::Handle<engine::Text> damge, health, price;
+    // The player's gems, beside the price they are asked to pay; red while short of it.
+    engine::Handle<engine::Text> gemBalance;
     engine::Handle<engine::Button> buyBtn;
 
     int priceNum = 0;

@@ -64,6 +64,20 @@ glm::vec2 buy_button_anchor(bool warriors) { return warriors ? glm::vec2(0.0f, 1
 glm::vec2 buy_button_position(bool warriors) { return warriors ? glm::vec2(180, -150) : glm::vec2(-180, -150); }
 
 namespace {
+constexpr glm::vec2 kBuyButtonSize{300, 210};
+}  // namespace
+
+CoinFace coin_face(engine::GameObject& parent, std::string name, bool warriors, glm::vec2 anchor, glm::vec2 position,
+                   std::function<void()> on_click) {
+    const glm::vec4 color = warriors ? glm::vec4(0.24f, 0.52f, 0.92f, 1.0f) : kOrange;
+    engine::Button& coins = button(parent, std::move(name), anchor, position, kBuyButtonSize, color, std::move(on_click));
+    caption(coins.game_object(), "Family", {0.5f, 0.0f}, {0, 62}, {280, 70}, warriors ? "WARRIOR" : "MONSTER", 44.0f);
+    engine::GameObject& price_plate = ui_build::node(coins.game_object(), "PricePlate", {0.5f, 1.0f}, {0, -58}, {250, 76});
+    ui_build::panel(price_plate, {color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1.0f}, 38.0f).raycast_target = false;
+    return {coins, caption(price_plate, "Price", {0.5f, 0.5f}, {0, 0}, {250, 76}, "", 46.0f, kGold)};
+}
+
+namespace {
 
 // One family's buy button: the coin face with its price, and the advertisement face
 // (greyed while no advertisement is ready); the coin face shows.
@@ -75,19 +89,13 @@ struct BuyButtonFaces {
 };
 BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, std::function<void()> buy_with_coins,
                           std::function<void()> buy_with_ads) {
-    const glm::vec4 color = warriors ? glm::vec4(0.24f, 0.52f, 0.92f, 1.0f) : kOrange;
     const char* family = warriors ? "WARRIOR" : "MONSTER";
-    const glm::vec2 size{300, 210};
+    const glm::vec2 size = kBuyButtonSize;
     engine::GameObject& holder = ui_build::node(parent, warriors ? "WarriorBuy" : "MonsterBuy",
                                                 buy_button_anchor(warriors), buy_button_position(warriors), size);
 
-    engine::Button& coins =
-        button(holder, warriors ? "btn_warrior_" : "btn_monster_", {0.5f, 0.5f}, {0, 0}, size, color,
-               std::move(buy_with_coins));
-    caption(coins.game_object(), "Family", {0.5f, 0.0f}, {0, 62}, {280, 70}, family, 44.0f);
-    engine::GameObject& price_plate = ui_build::node(coins.game_object(), "PricePlate", {0.5f, 1.0f}, {0, -58}, {250, 76});
-    ui_build::panel(price_plate, {color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1.0f}, 38.0f).raycast_target = false;
-    engine::Text& price = caption(price_plate, "Price", {0.5f, 0.5f}, {0, 0}, {250, 76}, "", 46.0f, kGold);
+    const CoinFace coins = coin_face(holder, warriors ? "btn_warrior_" : "btn_monster_", warriors, {0.5f, 0.5f}, {0, 0},
+                                     std::move(buy_with_coins));
 
     engine::Button& ads =
         button(holder, warriors ? "btn_warrior_ads" : "btn_monster_ads", {0.5f, 0.5f}, {0, 0}, size,
@@ -104,7 +112,7 @@ BuyButtonFaces buy_button(engine::GameObject& parent, bool warriors, std::functi
     loading.add_component<Fetch>();
     ads.game_object().set_active(false);
 
-    return {coins.game_object(), ads.game_object(), price, reward};
+    return {coins.button.game_object(), ads.game_object(), coins.price, reward};
 }
 
 }  // namespace

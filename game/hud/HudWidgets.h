@@ -83,6 +83,14 @@ engine::GameObject& scroll_list(engine::GameObject& parent, std::string name, gl
 // A red dot with a "!" in the top right corner of `parent`; hidden until shown.
 engine::GameObject& badge(engine::GameObject& parent, float size);
 
+// A family's coin face: its name over the price plate (the price text is left empty).
+struct CoinFace {
+    engine::Button& button;
+    engine::Text& price;
+};
+CoinFace coin_face(engine::GameObject& parent, std::string name, bool warriors, glm::vec2 anchor, glm::vec2 position,
+                   std::function<void()> on_click);
+
 // Where a family's buy button stands on a HUD's controls: warriors bottom left, monsters
 // bottom right. What stands in its place (a hot reward) stands there too.
 glm::vec2 buy_button_anchor(bool warriors);

@@ -125,6 +125,7 @@ void UiManager::Start() {
     // Without the prize still in the air, as the counter shows it.
     ledger_.firstCoin = coins_.shown();
     ledger_.firstGem = gems_.shown();
+    ShowTutorial();
 
     TimeUtils::SetActionTime("time_play_a_level");
     analytics_.level_start();
@@ -197,7 +198,7 @@ void UiManager::btn_fight() {
         return;
     }
     if (fightBtn) {
-        engine::Engine::current().tweens().kill("EffectFightButtonTweenId");
+        engine::Engine::current().tweens().kill(EffectFightButtonTweenId);
         fightBtn->transform().set_local_scale(glm::vec3(1.0f));
     }
     _vibrate();

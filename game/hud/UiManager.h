@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Signal.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 #include "engine/world/ParticleEffect.h"
 #include "game/core/ModeHud.h"
 #include "game/hud/BuyButton.h"
@@ -25,6 +27,7 @@
 #include "game/hud/DialogOffer.h"
 #include "game/hud/PanelGate.h"
 #include "game/hud/ResultScreens.h"
+#include "game/hud/Tutorials.h"
 
 // The main scene's head-up display and level controller: starts the level, buys
 // creatures, starts the fight, keeps the level's ledger, shows the result screens and
@@ -84,6 +87,18 @@ public:
     static inline const std::string EffectHotRewardMonsterButtonTweenId = "EffectHotRewardMonsterButtonTweenId";
     bool HasHotRewardShown = false;
 
+    // The tutorials: the dimming layer with the tutorial buy buttons and the challenge
+    // pointer, the hand that moves on the canvas, and the camera that maps the board onto it.
+    engine::Handle<engine::GameObject> tutorialContainerObj, handObj, challengeBtnTutorialObj;
+    engine::Handle<engine::Button> addWarriorTutorialBtn, addMonsterTutorialBtn;
+    engine::Handle<engine::Text> addWarriorTutorialPriceTxt, addMonsterTutorialPriceTxt;
+    engine::Handle<engine::Camera> cam;
+    engine::Handle<engine::RectTransform> canvasRectTransform;
+    static inline const std::string EffectFightButtonTweenId = "EffectFightButtonTweenId";
+    static inline const std::string EffectAddWarriorTutorialButtonTweenId = "EffectAddWarriorTutorialButtonTweenId";
+    static inline const std::string EffectAddMonsterTutorialButtonTweenId = "EffectAddMonsterTutorialButtonTweenId";
+    static inline const std::string EffectHandTutorialTweenId = "EffectHandTutorialTweenId";
+
     // The hard-level offer.
     engine::Handle<engine::GameObject> dialog_offer;
     engine::Handle<DialogOffer> dialogOffer;
@@ -106,9 +121,9 @@ public:
     // ModeHud.
     bool isStartedFight() const override { return isStartedFight_; }
     void _vibrate() override;
-    // The tutorials' steps: nothing changes on this HUD.
-    void DoneMoveTutorial() override {}
-    void DoneMergeTutorial() override {}
+    // The board's first move and first merge end the tutorial's hand steps.
+    void DoneMoveTutorial() override { tutorials_.DoneMoveTutorial(); }
+    void DoneMergeTutorial() override { tutorials_.DoneMergeTutorial(); }
     void count_merge_action() override { ++ledger_.mergeActionCount; }
     // A new creature level: the board stops, and half a second later its reveal panel opens.
     void show_panel_new_character_monster() override;
@@ -144,6 +159,22 @@ public:
     void OnClickRewardCoin() {}
     const FlyingCurrency& coins() const { return coins_; }
     const FlyingCurrency& gems() const { return gems_; }
+
+    // The tutorials: one step chosen as the level starts.
+    void ShowTutorial() { tutorials_.ShowTutorial(); }
+    void ShowFightTutorial() { tutorials_.ShowFightTutorial(); }
+    void ShowBuyWarriorTutorial() { tutorials_.ShowBuyWarriorTutorial(); }
+    void ShowBuyMonsterTutorial() { tutorials_.ShowBuyMonsterTutorial(); }
+    void ShowMoveTutorial() { tutorials_.ShowMoveTutorial(); }
+    void ShowMergeTutorial() { tutorials_.ShowMergeTutorial(); }
+    void ShowChallengeModeTutorial() { tutorials_.ShowChallengeModeTutorial(); }
+    void OnClickAddWarriorTutorialBtn() { tutorials_.OnClickAddWarriorTutorialBtn(); }
+    void OnClickAddMonsterTutorialBtn() { tutorials_.OnClickAddMonsterTutorialBtn(); }
+    void OnClickChallengeBtnTutorial() { tutorials_.OnClickChallengeBtnTutorial(); }
+    std::optional<glm::vec2> WorldSpaceToLocalPointInCanvas(const glm::vec3& world) const {
+        return tutorials_.hand().WorldSpaceToLocalPointInCanvas(world);
+    }
+    const Tutorials& tutorials() const { return tutorials_; }
 
     // Buying creatures.
     void btn_add_warrior();
@@ -233,6 +264,7 @@ private:
     PanelGate panels_{OnChangeShowDialogState};
     FlyingCurrency coins_;
     FlyingCurrency gems_;
+    Tutorials tutorials_{*this, warrior_button_, monster_button_};
 
     bool isStartedFight_ = false;
     bool leaving_ = false;

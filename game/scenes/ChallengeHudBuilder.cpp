@@ -156,7 +156,7 @@ void build_challenge_hud(engine::Scene& scene) {
                  call(hud, &ChallengeUiManager::OnClickAddMonsterAdsBtn)});
     captioned_button(controls, "fightBtn", {0.5f, 1.0f}, {0, -150}, {360, 210}, kRed, "FIGHT", 80.0f,
                      call(hud, &ChallengeUiManager::OnClickFightBtn));
-    build_battle_bar(ingame);
+    build_battle_bar(ingame, 90.0f);  // where the coin counter was before the fight
 
     hud.setting_panel = &build_setting_panel(canvas, ChallengeUiManager::OnChangeShowDialogState);
     wheel_panel(canvas);  // under the result panels

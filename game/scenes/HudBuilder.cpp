@@ -21,6 +21,7 @@
 #include "game/scenes/hud/ResultScreensBuilder.h"
 #include "game/scenes/hud/SummonShopBuilder.h"
 #include "game/scenes/hud/TopBarBuilder.h"
+#include "game/scenes/hud/TutorialLayerBuilder.h"
 
 namespace ui_build = engine::ui_build;
 
@@ -54,7 +55,9 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     build_top_bar(ingame, hud);
     build_game_control(ingame, hud);
     build_side_buttons(ingame, hud);
-    build_battle_bar(ingame);
+    build_battle_bar(ingame, 215.0f);  // where the level's caption was before the fight
+    build_tutorial_layer(ingame, hud);
+    hud.cam = board.cam;
 
     // Later panels lie over earlier ones: the result screens over the game, the loading cover over all.
     build_win_panel(canvas, hud);

@@ -73,11 +73,12 @@ TEST_F(Install, InstalledProgramPlaysFromAnotherFolderOnTheDataItWasInstalledWit
     // A value only the installed copy of the data has: the source tree's data would say "yes".
     std::ofstream(installed("share/mergefront/data/remote_config.json"), std::ios::trunc) << R"({"qor_native_ad": "no"})";
     const ProgramRun run = run_installed({"--headless", "--profile", (root_.path() / "profile").string()},
-                                         "net online\nremote wait\nwait 7.5\nscene\ntap btn_warrior_\nboard\nquit\n");
-    ASSERT_EQ(run.replies.size(), 7u) << run.dump();
+                                         // Past the tutorial (level 3), whose steps own the buy buttons.
+                                         "net online\nremote wait\nwait 7.5\nscene\ndebug level 3\ntap btn_warrior_\nboard\nquit\n");
+    ASSERT_EQ(run.replies.size(), 8u) << run.dump();
     EXPECT_EQ(run.replies[1]["qor_native_ad"], "no") << run.dump();
     EXPECT_EQ(run.replies[3]["name"], "levels") << run.dump();
-    EXPECT_EQ(run.replies[5]["players"]["warriors"], 1) << "the bought warrior stands on the board\n" << run.dump();
+    EXPECT_EQ(run.replies[6]["players"]["warriors"], 1) << "the bought warrior stands on the board\n" << run.dump();
     EXPECT_EQ(run.exit_code, 0) << run.dump();
 }
 

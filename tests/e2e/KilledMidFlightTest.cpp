@@ -75,11 +75,10 @@ TEST(KilledMidFlight, ClaimedCoinsKilledInTheAirAreInTheProfileAtTheNextStart) {
     int coins_before = 0, claimed = 0;
     {
         LiveRun run(profile);
-        // Level 1 won with the buttons and one merge, then the multiplied reward claimed
-        // through an ad the viewer closes once its countdown has run out.
-        for (const char* command : {"net online", "ads set watch manual", "wait 7.5", "tap btn_warrior_",
-                                    "tap btn_monster_", "drag 1 12", "wait 5", "tap btnClaim", "wait 2", "tap fightBtn",
-                                    "wait 25", "tap btn_claim", "wait 6"}) {
+        // Level 1 won with the starting monster as the tutorial leads, then the multiplied
+        // reward claimed through an ad the viewer closes once its countdown has run out.
+        for (const char* command :
+             {"net online", "ads set watch manual", "wait 7.5", "tap fightBtn", "wait 15", "tap btn_claim", "wait 6"}) {
             const nlohmann::json reply = run.send(command);
             ASSERT_FALSE(reply.is_null() || reply.contains("error")) << command << ": " << reply;
         }

@@ -29,9 +29,9 @@ TEST(NetworkBRun, WithTheRemoteConfigurationChoosingNetworkBAFreshPlayerBuysTwoW
     EXPECT_EQ(ads[1]["shown"], 0);  // network A showed nothing
     EXPECT_EQ(ads[1]["sdk_started"], 0);
     const auto boards = replies_with(run.replies, "slots");
-    ASSERT_EQ(boards.size(), 1u);
-    EXPECT_EQ(boards[0]["players"]["warriors"], 3);  // one for coins, two for the ad
-    EXPECT_EQ(boards[0]["players"]["monsters"], 2);
+    ASSERT_EQ(boards.size(), 2u);  // as level 3 starts, and at the end
+    EXPECT_EQ(boards[1]["players"]["warriors"], 3);  // one for coins, two for the ad
+    EXPECT_EQ(boards[1]["players"]["monsters"], 2);
 
     // The revenue went to analytics in network B's shape.
     std::ifstream analytics(folder / "analytics.jsonl");

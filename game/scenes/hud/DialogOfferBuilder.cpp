@@ -56,7 +56,7 @@ void fill_stats(const std::vector<Stats>& family, bool monster, std::size_t offe
 }  // namespace
 
 void build_dialog_offer(engine::GameObject& canvas, UiManager& hud, const GameContent& content) {
-    const PanelFrame frame = panel_frame(canvas, "dialog_offer", "OFFER", {860, 1040}, "btn_close_dialog_offer");
+    const PanelFrame frame = panel_frame(canvas, "dialog_offer", "OFFER", {860, 1160}, "btn_close_dialog_offer");
     frame.close.on_click.add_listener(call(hud, &UiManager::close_dialog_offer));
     auto& offer = frame.panel.add_component<DialogOffer>();
     const std::size_t monsters = Utility::list_hard_level_monster.size();
@@ -68,9 +68,11 @@ void build_dialog_offer(engine::GameObject& canvas, UiManager& hud, const GameCo
     offer.list_price = content.offers.list_price;
 
     caption(frame.body, "Hint", {0.5f, 0.0f}, {0, 470}, {760, 60}, "A strong ally for this hard level!", 40.0f, kMuted);
-    offer.damge = &stat(frame.body, "damge", "DAMAGE", 560);
-    offer.health = &stat(frame.body, "health", "HEALTH", 640);
-    engine::Button& buy = button(frame.body, "btn_buy_offer", {0.5f, 0.0f}, {0, 780}, {420, 130}, kGreen,
+    offer.damge = &stat(frame.body, "damge", "DAMAGE", 550);
+    offer.health = &stat(frame.body, "health", "HEALTH", 625);
+    // The balance above the price: the player sees at once whether the gems are enough.
+    offer.gemBalance = &caption(frame.body, "gemBalance", {0.5f, 0.0f}, {0, 710}, {600, 64}, "", 44.0f);
+    engine::Button& buy = button(frame.body, "btn_buy_offer", {0.5f, 0.0f}, {0, 830}, {420, 130}, kGreen,
                                  call(offer, &DialogOffer::Buy));
     icon(buy.game_object(), "Gem", {0.5f, 0.5f}, {-80, 0}, 70.0f, "ic_gem");
     offer.price = &caption(buy.game_object(), "price", {0.5f, 0.5f}, {40, 0}, {200, 90}, "0", 56.0f);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "engine/world/Camera.h"
+#include "game/board/CreatureFactory.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace {
@@ -63,4 +68,47 @@ TEST_F(Cell, InChallengeModeANewLevelAppearsAtOnceAndStaysLocked) {
     EXPECT_EQ(static_cast<int>(cell(0).warrior_type), 5);
     EXPECT_TRUE(cell(0).effect_two->is_playing());
     EXPECT_EQ(profile().get_count_active_warrior(), 4);
+}
+
+// While the close-up holds on the new creature, the whole of it is in the picture and
+// takes a good part of it; once the camera is home, so is its lens.
+TEST_F(Cell, TheCloseUpFramesTheWholeNewCreatureAndGivesTheLensBack) {
+    struct Case {
+        char family;
+        int level;  // merged into level + 1
+    };
+    for (const Case c : {Case{'m', 1}, Case{'m', 19}, Case{'w', 1}, Case{'w', 17}}) {
+        SCOPED_TRACE(std::string(1, c.family) + std::to_string(c.level));
+        load_with({{12, c.family, c.level}});
+        const bool monster = c.family == 'm';
+        if (monster) profile().set_count_active_monster(c.level);
+        else profile().set_count_active_warrior(c.level);
+        engine::Camera& camera = *board().cam;
+        const float lens = camera.field_of_view;
+        const glm::vec3 home = camera.transform().position();
+        if (monster) cell(12).upgrate_level_and_active__monster(c.level, {});
+        else cell(12).upgrate_level_and_active__warrior(c.level, {});
+        seconds(0.6 + 1.0 + 0.5);  // the move in, the turn, and half the hold on the new creature
+
+        const glm::vec2 size = CreatureFactory::drawn_size(monster ? CharacterType::Monster : CharacterType::Warrior,
+                                                           c.level + 1);
+        const glm::vec3 feet = cell(12).transform().position();
+        float top_y = 1e9f, bottom_y = -1e9f;
+        for (const glm::vec3 offset : {glm::vec3(0.0f), glm::vec3(0.0f, size.y, 0.0f), glm::vec3(size.x * 0.4f, size.y * 0.5f, 0.0f),
+                                       glm::vec3(-size.x * 0.4f, size.y * 0.5f, 0.0f)}) {
+            const glm::vec3 at = camera.world_to_screen(feet + offset);
+            EXPECT_GT(at.z, camera.near_clip);
+            EXPECT_GE(at.x, 0.0f);
+            EXPECT_LE(at.x, camera.viewport.x);
+            EXPECT_GE(at.y, 0.0f);
+            EXPECT_LE(at.y, camera.viewport.y);
+            top_y = std::min(top_y, at.y);
+            bottom_y = std::max(bottom_y, at.y);
+        }
+        EXPECT_GT(bottom_y - top_y, 0.4f * camera.viewport.y) << "the creature fills the picture";
+
+        seconds(3.0);
+        EXPECT_EQ(camera.field_of_view, lens);
+        EXPECT_LT(glm::distance(camera.transform().position(), home), 1e-3f);
+    }
 }

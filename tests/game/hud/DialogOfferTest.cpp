@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "game/content/GameContent.h"
 #include "game/hud/DialogOffer.h"
 #include "tests/game/hud/HudGame.h"
@@ -92,11 +93,25 @@ TEST(HardLevelOfferRefusals, TooFewGemsOrAFullBoardSpendNothingAndKeepTheDialogO
         OfferGame game;
         game.open(33, c.gems, c.full_board ? HudGame::full_board() : std::vector<HudGame::Creature>{}, 1, true);
         EXPECT_EQ(game.buy_interactable(), c.gems >= 130);  // the button follows the gems only
+        // The balance shows beside the price (the top bar's counter is hidden after a fight).
+        EXPECT_EQ(game.offer().gemBalance->text, "YOU HAVE <sprite=\"ic_gem\" index=0>" + std::to_string(c.gems));
+        EXPECT_EQ(game.offer().gemBalance->color == glm::vec4(1.0f), c.gems >= 130);
         game.offer().Buy();  // a press, whether or not the button would take it
         game.frames(3);
         EXPECT_EQ(game.profile().get_gem(), c.gems);
         EXPECT_TRUE(HudGame::shown(game.hud().dialog_offer));
         EXPECT_EQ(game.stored('m'), c.full_board ? 15 : 0);
+    }
+}
+
+TEST(HardLevelOfferLayout, TheBalanceAndTheBuyButtonLieInsideTheCard) {
+    OfferGame game;
+    game.open(33, 500, {}, 1, true);
+    const engine::Rect card = game.hud().dialog_offer->find("Card")->get_component<engine::RectTransform>()->rect();
+    for (const engine::GameObject* part : {&game.offer().buyBtn->game_object(), &game.offer().gemBalance->game_object()}) {
+        const engine::Rect r = part->get_component<engine::RectTransform>()->rect();
+        EXPECT_GE(r.y, card.y) << part->name;
+        EXPECT_LE(r.y + r.height, card.y + card.height) << part->name;
     }
 }
 

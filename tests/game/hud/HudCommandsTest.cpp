@@ -77,22 +77,26 @@ std::vector<nlohmann::json> run_script(const std::string& name) {
 
 }  // namespace
 
-// A fresh player wins level 1 with taps and one drag, and reaches level 2 with the coins
-// of the level and the base reward.
+// A fresh player wins level 1 as the tutorial leads (the fight button alone, pulsing) and
+// reaches level 2 with the coins of the level and no reward.
 TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneDeclinesAndKeepsTheBattleCoins) {
     const auto replies = run_script("level1_win.txt");
     const auto huds = replies_with(replies, "ledger");
     ASSERT_EQ(huds.size(), 3u);
+    const auto& start = huds[0];
+    EXPECT_EQ(start["tutorial"]["step"], "fight");
+    EXPECT_TRUE(start["tutorial"]["pulsing"]["fight"]);
+    for (const char* face : {"btn_warrior_", "btn_monster_", "btn_warrior_ads", "btn_monster_ads"})
+        EXPECT_FALSE(start["buttons"][face]["shown"]) << face;
     const auto& won = huds[1];
     EXPECT_TRUE(won["panels"]["winpanel"]);
-    EXPECT_EQ(won["ledger"]["charactersBoughtCount"], 2);
-    EXPECT_EQ(won["ledger"]["mergeActionCount"], 1);
+    EXPECT_EQ(won["ledger"]["charactersBoughtCount"], 0);
     const int hits = won["ledger"]["totalCoinInLevelWithoutReward"];
     EXPECT_GT(hits, 0);
     EXPECT_EQ(huds[2]["level"], "LEVEL 2/150");
-    EXPECT_EQ(won["spin"]["win"]["total_earning"], 132);  // the base reward: the next purchase's price
-    // 10 to start, 4 + 4 for the two creatures, and the hits; no thanks pays nothing more.
-    EXPECT_EQ(replies[replies.size() - 2]["value"], 10 - 8 + hits);
+    EXPECT_EQ(won["spin"]["win"]["total_earning"], 4);  // the base reward: the first prices
+    // 10 to start and the hits; no thanks pays nothing more.
+    EXPECT_EQ(replies[replies.size() - 2]["value"], 10 + hits);
 }
 
 TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneAndClaimsTheMultipliedRewardThroughAnAd) {
@@ -106,10 +110,10 @@ TEST(HudCommands, ScriptedFreshPlayerWinsLevelOneAndClaimsTheMultipliedRewardThr
     EXPECT_FALSE(claimed["active"]);
     const int multi = claimed["multi"];
     EXPECT_GE(multi, 2);
-    EXPECT_EQ(claimed["offer"], std::to_string(132 * multi));
+    EXPECT_EQ(claimed["offer"], std::to_string(4 * multi));
     EXPECT_EQ(huds[2]["level"], "LEVEL 2/150");
-    EXPECT_EQ(huds[2]["coins"], std::to_string(10 - 8 + hits + 132 * multi));
-    EXPECT_EQ(replies[replies.size() - 2]["value"], 10 - 8 + hits + 132 * multi);
+    EXPECT_EQ(huds[2]["coins"], std::to_string(10 + hits + 4 * multi));
+    EXPECT_EQ(replies[replies.size() - 2]["value"], 10 + hits + 4 * multi);
 }
 
 TEST(HudCommands, ScriptedFreshPlayerBuysTwoWarriorsWithARewardedAd) {

@@ -21,9 +21,11 @@ struct HudGame : AdsGame {
     std::uint64_t frame_when(const std::function<bool()>& done, double max_seconds) {
         return run_until(done, max_seconds) ? frame() : 0;
     }
-    // A profile past its first start with these coins, this level index and exactly this
-    // board, then the main scene loaded fresh over it.
-    void play(int coins, int level_index = 0, const std::vector<Creature>& board = {}) {
+    // A profile past its first start with these coins, this level index, exactly this
+    // board and these further integers (tutorial flags, ...), then the main scene loaded
+    // fresh over it.
+    void play(int coins, int level_index = 0, const std::vector<Creature>& board = {},
+              const std::vector<std::pair<std::string, int>>& prefs = {}) {
         start(1);
         step();
         PrefManager::SetInt("coin", coins);
@@ -34,6 +36,7 @@ struct HudGame : AdsGame {
         }
         for (const Creature& c : board)
             PrefManager::SetInt((c.family == 'm' ? "monster_type" : "warrior_type") + std::to_string(c.slot), c.level);
+        for (const auto& [key, value] : prefs) PrefManager::SetInt(key, value);
         logged.clear();
         start(1);
         // A hot reward comes at random; tests of other things keep it out of their way.
@@ -48,6 +51,18 @@ struct HudGame : AdsGame {
         return out;
     }
 
+    // Drags one cell onto another through the input path, as a finger does.
+    void drag(int from, int to) {
+        const auto point = [&](int slot) { return board().list_cadres.at(slot)->screen_point(*board().cam); };
+        t.engine.input().push({engine::InputEvent::Kind::PointerDown, point(from)});
+        step();
+        for (int k = 1; k <= 6; ++k) {
+            t.engine.input().push({engine::InputEvent::Kind::PointerMove, point(from) + (point(to) - point(from)) * (k / 6.0f)});
+            step();
+        }
+        t.engine.input().push({engine::InputEvent::Kind::PointerUp, point(to)});
+        step();
+    }
     UiManager& hud() { return *UiManager::instance; }
     GameController& board() { return *GameController::Instance; }
     GameManager& profile() { return *GameManager::instance; }

@@ -34,7 +34,7 @@ TEST(HudLevelFlow, WinAdvancesTheLevelShowsTheScreenAfterTwoAndAHalfSecondsAndNo
     hud.btn_fight();
     EXPECT_FALSE(hud.IsStartedFight());
     game.board().game_run = true;
-    game.tap("btn_warrior_");  // one level-1 warrior for 4 coins joins the fight
+    hud.btn_add_warrior();  // one level-1 warrior for 4 coins joins the fight (the tutorial's purchase)
     game.tap("fightBtn");
     hud.btn_fight();  // a second press changes nothing
     EXPECT_TRUE(hud.IsStartedFight());

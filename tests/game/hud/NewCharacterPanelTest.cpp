@@ -9,18 +9,6 @@
 namespace {
 
 struct RevealGame : HudGame {
-    // Drags one cell onto another through the input path, as a finger does.
-    void drag(int from, int to) {
-        const auto point = [&](int slot) { return board().list_cadres.at(slot)->screen_point(*board().cam); };
-        t.engine.input().push({engine::InputEvent::Kind::PointerDown, point(from)});
-        step();
-        for (int k = 1; k <= 6; ++k) {
-            t.engine.input().push({engine::InputEvent::Kind::PointerMove, point(from) + (point(to) - point(from)) * (k / 6.0f)});
-            step();
-        }
-        t.engine.input().push({engine::InputEvent::Kind::PointerUp, point(to)});
-        step();
-    }
     NewCharacterMonster& monster_panel() { return *hud().new_character_monster_panel->get_component<NewCharacterMonster>(); }
     NewCharacterWarrior& warrior_panel() { return *hud().new_character_warrior_panel->get_component<NewCharacterWarrior>(); }
     int shown_entry(const NewCharacterPanel& panel) {
