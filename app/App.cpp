@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <thread>
 #include <iostream>
 
 #include "app/Console.h"
+#include "app/FrameTimesReport.h"
 #include "app/SaveFileOpener.h"
 #include "app/commands/AdsCommands.h"
 #include "app/commands/BattleCommands.h"
@@ -48,9 +50,9 @@ int draw_gallery(const std::string& path) {
     return ok ? 0 : 1;
 }
 
-void attach_sound_and_rumble(engine::Engine& engine) {
+void attach_sound_and_rumble(engine::Engine& engine, const std::vector<GameSounds::Clip>& clips) {
     auto audio = std::make_unique<engine::sdl::SdlAudio>();
-    for (auto& clip : GameSounds::synthesise()) audio->add_clip(clip.name, clip.samples, GameSounds::sample_rate);
+    for (const auto& clip : clips) audio->add_clip(clip.name, clip.samples, GameSounds::sample_rate);
     engine.set_audio(std::move(audio));
     engine.set_haptics(std::make_unique<engine::sdl::SdlHaptics>());
 }
@@ -96,12 +98,11 @@ int run_app(const AppOptions& options) {
     // Standard output carries the console's JSON replies only; log lines go to standard error.
     spdlog::set_default_logger(spdlog::stderr_color_mt("mergefront"));
     if (options.gallery) return draw_gallery(*options.gallery);
-    try {
-        GameContent::get();  // bad content stops the game before anything starts, naming file and entry
-    } catch (const ContentError& e) {
-        std::cerr << "mergefront: " << e.what() << "\n";
-        return 2;
-    }
+    // The sounds are synthesised, and the content read, on threads of their own while the save opens: the
+    // first frame waits for neither. Nothing else reads the content before it is there.
+    std::future<std::vector<GameSounds::Clip>> sounds;
+    if (!options.headless || options.audio) sounds = std::async(std::launch::async, GameSounds::synthesise);
+    std::future<void> content = std::async(std::launch::async, [] { GameContent::get(); });
 
     std::filesystem::path folder;
     try {
@@ -117,6 +118,12 @@ int run_app(const AppOptions& options) {
                                        std::cerr);
     if (!opened.store) return opened.exit_code;
     std::unique_ptr<engine::SqliteSettingsStore> store = std::move(opened.store);
+    try {
+        content.get();  // bad content stops the game before anything starts, naming file and entry
+    } catch (const ContentError& e) {
+        std::cerr << "mergefront: " << e.what() << "\n";
+        return 2;
+    }
 
     const std::uint64_t seed = options.seed ? *options.seed : GameRandom::FreshSeed();
     GameRandom::Seed(seed);
@@ -144,7 +151,7 @@ int run_app(const AppOptions& options) {
     engine::Engine engine(std::move(store));
     engine.clock().set_simulated(options.headless);
     if (platform) platform->attach_renderer(engine, std::make_unique<GameArt>());
-    if (!options.headless || options.audio) attach_sound_and_rumble(engine);
+    if (sounds.valid()) attach_sound_and_rumble(engine, sounds.get());
     if (options.remote_config) RemoteConfigController::SourceFile = *options.remote_config;
     AdsManager::ProductionAds = options.ads_production;
     register_game_scenes(engine);
@@ -193,5 +200,6 @@ int run_app(const AppOptions& options) {
         platform->run(engine);
     }
     if (options.screenshot && !save_screenshot(engine, *options.screenshot)) return 1;
+    if (options.frame_times && platform && !FrameTimesReport::write(platform->frame_times(), *options.frame_times)) return 1;
     return 0;
 }

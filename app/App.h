@@ -13,7 +13,8 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     std::optional<std::string> gallery;
     std::optional<std::string> remote_config;
-    std::optional<std::string> profile_recovery;  // "restore" or "new": what to do with a damaged save
+    std::optional<std::string> profile_recovery;
+    std::optional<std::string> frame_times;  // JSON file of the window's frame times, written at exit  // "restore" or "new": what to do with a damaged save
     // Seed of every random choice; without one a fresh seed is drawn and logged.
     std::optional<std::uint64_t> seed;
     int window_width = 540;

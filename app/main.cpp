@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         "2 a bad option, bad data files, or a save file that is damaged or may not be written.");
     AppOptions options;
     std::string window;
-    cli.add_flag("--headless", options.headless, "run without a window or audio, at a fixed 1/60 s step");
+    auto* headless = cli.add_flag("--headless", options.headless, "run without a window or audio, at a fixed 1/60 s step");
     cli.add_option("--profile", options.profile_dir, "folder of the player's profile (default: the XDG data folder)");
     cli.add_option("--script", options.script, "console commands to run, one per line (default: standard input)");
     cli.add_option("--frames", options.frames, "frames to run before a screenshot or exit")->check(CLI::NonNegativeNumber);
@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
                    "what to do when the save file is damaged: restore (the last good copy) or new (a new profile, "
                    "the damaged file kept beside it)")
         ->check(CLI::IsMember({"restore", "new"}));
+    cli.add_option("--frame-times", options.frame_times,
+                   "at exit, write how long the window's frames took (median, p99, max, over 16.7 ms) to this JSON file")
+        ->excludes(headless);
     std::optional<std::string> seed;
     cli.add_option("--seed", seed, "seed of every random choice, to replay a run (default: a fresh one, logged)");
     cli.add_option("--window", window, "window size as WxH (default 540x960)");

@@ -137,6 +137,7 @@ bool SdlPlatform::pump(Engine& engine) {
 }
 
 bool SdlPlatform::frame(Engine& engine) {
+    const FrameTimes::Clock::time_point started = FrameTimes::Clock::now();
     if (!pump(engine) || engine.quit_requested()) return false;
     if (offscreen_) {
         engine.step();
@@ -148,6 +149,7 @@ bool SdlPlatform::frame(Engine& engine) {
     last_counter_ = now;
     // Minimised, the game's clock stands still; real time (and the loop) goes on.
     engine.step(minimised_ ? 0.0 : std::min(real, kLongestStep), real);
+    frame_times_.add(started, FrameTimes::Clock::now());
     if (minimised_) {
         SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
         return !engine.quit_requested();

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/clock/FrameTimes.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/sdl/SdlInputMapper.h"
 #include "engine/sdl/SdlRendererChoice.h"
@@ -59,6 +60,8 @@ public:
     // frame to `screenshot` if one is given. False if that screenshot could not be written.
     bool run(Engine& engine, long frames = -1, const std::string& screenshot = {});
 
+    // How long each window frame took before its wait (none offscreen).
+    const FrameTimes& frame_times() const { return frame_times_; }
     // SDL's name of what draws the frames: "software", "opengl", ...
     std::string renderer_name() const;
     bool minimised() const { return minimised_; }
@@ -82,6 +85,7 @@ private:
     bool closed_ = false;
     unsigned long long last_counter_ = 0;
     unsigned long long deadline_ = 0;
+    FrameTimes frame_times_;
 };
 
 }  // namespace engine::sdl

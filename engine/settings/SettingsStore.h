@@ -43,7 +43,7 @@ public:
     virtual void begin_frame() = 0;
     virtual void end_frame() = 0;
 
-    // Folds the journal into the save file at a moment that costs no frame (scene load, quit).
+    // Has the journal folded into the save file without the frame waiting for it (asked at scene loads).
     virtual void checkpoint() = 0;
     // Saves anything pending and checkpoints; the store stays usable.
     virtual void flush() = 0;

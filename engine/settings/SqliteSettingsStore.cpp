@@ -9,8 +9,12 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -178,6 +182,43 @@ void use_wal_journal(sqlite3* db, const fs::path& file) {
     if (!wal) spdlog::warn("save file {}: the file system refused the WAL journal; saving is slower", file.string());
 }
 
+// Copies the save, as committed, to its last good copy (written whole, then renamed into place).
+bool copy_to_backup(sqlite3* save, const fs::path& file) {
+    const fs::path target = SaveFileRecovery::backup_of(file);
+    fs::path partial = target;
+    partial += ".partial";
+    std::error_code error;
+    fs::remove(partial, error);  // left by a process killed while copying
+    std::string failure;
+    {
+        sqlite3* copy = nullptr;
+        const int opened = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_backup* backup = opened == SQLITE_OK ? sqlite3_backup_init(copy, "main", save, "main") : nullptr;
+        bool ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        if (backup != nullptr) ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+        // A copy in the plain journal mode is one self-contained file, read without journal files beside it.
+        ok = ok && sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok) failure = sqlite3_errmsg(copy);
+        sqlite3_close(copy);
+    }
+    // Renamed into place only once whole, so a kill while copying leaves the previous copy as it was.
+    if (failure.empty()) {
+        fs::rename(partial, target, error);
+        if (error) failure = error.message();
+    }
+    if (failure.empty()) return true;
+    spdlog::warn("save file {}: cannot write its copy {}: {}", file.string(), target.string(), failure);
+    fs::remove(partial, error);
+    return false;
+}
+
+// Copies the journal's committed pages into the file; TRUNCATE also waits for other connections and empties it.
+void fold_journal(sqlite3* db, const fs::path& file, int mode) {
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, mode, nullptr, nullptr) != SQLITE_OK) {
+        spdlog::warn("save file {}: checkpoint not done: {}", file.string(), sqlite3_errmsg(db));
+    }
+}
+
 std::string_view column_text(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
@@ -236,6 +277,85 @@ void SqliteSettingsStore::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
+// The store's own thread, with a connection of its own: it folds the journal into the save file, which a WAL
+// file allows while another connection commits, and copies the save to its last good copy at start, so
+// neither the first frame nor any later one waits for those copies and their disk syncs. A process killed
+// in the middle loses nothing: SQLite picks a checkpoint up again from the journal, and the copy is renamed
+// into place only once whole.
+class SqliteSettingsStore::Worker {
+public:
+    // `keep_copy`: copy the save as it is now (a read begun here holds it) to its last good copy.
+    Worker(const fs::path& file, bool keep_copy)
+        : file_(file), db_(open_journal(file, keep_copy)), copy_asked_(keep_copy), thread_([this] { run(); }) {}
+
+    // Does what is still asked for, then stops.
+    ~Worker() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    // Cheap enough for the frame thread: asking again before the checkpoint has started asks once.
+    void request_checkpoint() {
+        {
+            const std::lock_guard lock(mutex_);
+            checkpoint_asked_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    void wait_until_idle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return !checkpoint_asked_ && !copy_asked_ && !running_; });
+    }
+
+private:
+    // A connection finds the journal with its first read; until then a checkpoint through it does nothing.
+    static Connection open_journal(const fs::path& file, bool hold_read) {
+        Connection db = connect(file, SQLITE_OPEN_READWRITE);
+        exec_or_throw(db.get(), hold_read ? "BEGIN; SELECT count(*) FROM sqlite_master" : "SELECT count(*) FROM sqlite_master",
+                      file);
+        return db;
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return checkpoint_asked_ || copy_asked_ || stopping_; });
+            if (!checkpoint_asked_ && !copy_asked_) return;
+            const bool copy = std::exchange(copy_asked_, false);
+            const bool checkpoint = std::exchange(checkpoint_asked_, false);
+            running_ = true;
+            lock.unlock();
+            if (copy) {
+                copy_to_backup(db_.get(), file_);
+                sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);  // ends the read that held the copy
+            }
+            // PASSIVE copies what is committed and waits for no one: a frame committing meanwhile goes on.
+            if (checkpoint) fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_PASSIVE);
+            lock.lock();
+            running_ = false;
+            idle_.notify_all();
+        }
+    }
+
+    const fs::path file_;
+    Connection db_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool copy_asked_;
+    bool checkpoint_asked_ = false;
+    bool running_ = false;
+    bool stopping_ = false;
+    std::thread thread_;  // last: it starts once everything it uses is in place
+};
+
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& file, const ContentCheck& check) {
     std::error_code error;
     const bool existed = fs::exists(file, error);
@@ -254,9 +374,8 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& f
     Connection db = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     set_up_for_saving(db.get(), file);
     auto store = std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(file, std::move(db)));
-    if (existed && !store->keep_backup()) {
-        spdlog::warn("save file {}: no copy of it could be kept beside it", file.string());
-    }
+    store->worker_ = std::make_unique<Worker>(file, existed);
+    sqlite3_wal_hook(store->db_.get(), &SqliteSettingsStore::journal_grew, store->worker_.get());
     return store;
 }
 
@@ -341,8 +460,10 @@ void SqliteSettingsStore::set_up_for_saving(sqlite3* db, const fs::path& file) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     use_wal_journal(db, file);
     // NORMAL loses at most the last frames on a power cut, never consistency; the automatic checkpoint
-    // stalls a commit for 12-16 ms, so checkpoint() runs at moments that cost no frame instead.
-    exec_or_throw(db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0", file);
+    // stalls a commit for 12-16 ms, so the store's own thread checkpoints instead (journal_grew).
+    exec_or_throw(db, fmt::format("PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit={}",
+                                  kJournalSizeLimit),
+                  file);
     const int result = sqlite3_exec(
         db,
         fmt::format("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS {}; PRAGMA application_id={}; PRAGMA user_version={}; "
@@ -365,41 +486,14 @@ SqliteSettingsStore::~SqliteSettingsStore() {
     // A read-only look (inspect) has nothing to save and must not touch the file.
     if (sqlite3_db_readonly(db_.get(), "main") == 1) return;
     commit_pending();
-    run_checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+    sqlite3_wal_hook(db_.get(), nullptr, nullptr);
+    worker_.reset();
+    fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_TRUNCATE);
     if (commit_failing_) {
         spdlog::error("save file {}: the last {} writes could not be saved", file_.string(), uncommitted_.size());
-    } else if (!keep_backup()) {
+    } else if (!copy_to_backup(db_.get(), file_)) {
         spdlog::warn("save file {}: the copy beside it could not be refreshed", file_.string());
     }
-}
-
-bool SqliteSettingsStore::keep_backup() {
-    const fs::path target = SaveFileRecovery::backup_of(file_);
-    fs::path partial = target;
-    partial += ".partial";
-    std::error_code error;
-    fs::remove(partial, error);  // left by a process killed while copying
-    std::string failure;
-    {
-        sqlite3* raw = nullptr;
-        const int opened = sqlite3_open_v2(partial.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        const Connection copy(raw);
-        sqlite3_backup* backup = opened == SQLITE_OK ? sqlite3_backup_init(copy.get(), "main", db_.get(), "main") : nullptr;
-        bool ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-        if (backup != nullptr) ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
-        // A copy in the plain journal mode is one self-contained file, read without journal files beside it.
-        ok = ok && sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!ok) failure = sqlite3_errmsg(copy.get());
-    }
-    // Renamed into place only once whole, so a kill while copying leaves the previous copy as it was.
-    if (failure.empty()) {
-        fs::rename(partial, target, error);
-        if (error) failure = error.message();
-    }
-    if (failure.empty()) return true;
-    spdlog::warn("save file {}: cannot write its copy {}: {}", file_.string(), target.string(), failure);
-    fs::remove(partial, error);
-    return false;
 }
 
 SqliteSettingsStore::Statement SqliteSettingsStore::prepare(const char* sql) const {
@@ -477,23 +571,28 @@ void SqliteSettingsStore::end_frame() {
     in_frame_ = false;
     if (checkpoint_due_) {
         checkpoint_due_ = false;
-        run_checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+        checkpoint();
     }
 }
 
 void SqliteSettingsStore::checkpoint() {
-    // A connection in the middle of a frame's transaction cannot checkpoint; do it right after the commit.
+    // Asked in the middle of a frame, the checkpoint is for that frame too: it is asked for right after the commit.
     if (sqlite3_get_autocommit(db_.get()) == 0) {
         checkpoint_due_ = true;
         return;
     }
-    run_checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+    if (worker_) worker_->request_checkpoint();
+}
+
+void SqliteSettingsStore::wait_for_background_work() {
+    if (worker_) worker_->wait_until_idle();
 }
 
 void SqliteSettingsStore::flush() {
     commit_pending();
     if (commit_failing_) return;
-    run_checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+    wait_for_background_work();
+    fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_TRUNCATE);
 }
 
 // One transaction per frame: a purchase changes coins, price and board together, and a kill between
@@ -568,11 +667,10 @@ void SqliteSettingsStore::commit_pending() {
     open_transaction();
 }
 
-void SqliteSettingsStore::run_checkpoint(int mode) {
-    const int result = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, mode, nullptr, nullptr);
-    if (result != SQLITE_OK) {
-        spdlog::warn("save file {}: checkpoint not done: {}", file_.string(), sqlite3_errmsg(db_.get()));
-    }
+// Called by SQLite after each commit on the frame thread, with the journal's length in pages.
+int SqliteSettingsStore::journal_grew(void* worker, sqlite3*, const char*, int pages) {
+    if (pages >= kCheckpointPages) static_cast<Worker*>(worker)->request_checkpoint();
+    return SQLITE_OK;
 }
 
 void SqliteSettingsStore::log_failure(const char* action, std::string_view key) const {

@@ -24,11 +24,19 @@ public:
 
     // Opens the save file, creating it and its folder when missing, and marks it as ours. Throws SettingsError,
     // leaving the file untouched, when it cannot be opened, is not a database, is damaged, is another
-    // program's, fails `check`, or cannot be written. A file that passes keeps its last good copy beside it.
+    // program's, fails `check`, or cannot be written. A file that passes is copied, as it was opened, to its
+    // last good copy beside it, on the store's own thread.
     static std::unique_ptr<SqliteSettingsStore> open(const std::filesystem::path& file, const ContentCheck& check = {});
 
     // Runs the checks of open() on a file without changing it: throws SettingsError when open() would refuse it.
     static void inspect(const std::filesystem::path& file, const ContentCheck& check = {});
+
+    // A journal longer than this many pages is folded into the file without being asked (SQLite's own
+    // automatic checkpoint would fold it too, but inside the commit that crossed the line, stalling a frame).
+    static constexpr int kCheckpointPages = 1000;
+    // What is left of the journal file on disk once it starts again after a checkpoint: one that grew while
+    // another program held the file is cut back to this.
+    static constexpr int kJournalSizeLimit = 4 * 1024 * 1024;
 
     // Saves what is pending, folds the journal into the file and refreshes the last good copy.
     ~SqliteSettingsStore() override;
@@ -50,13 +58,15 @@ public:
 
     void begin_frame() override;
     void end_frame() override;
+    // Asks for the journal to be folded into the file on the store's own thread, through a connection of its
+    // own, and returns at once; a frame's open transaction is committed first.
     void checkpoint() override;
+    // Blocks until the store's own thread has done everything asked of it (checkpoints, the copy at start).
+    void wait_for_background_work();
     void flush() override;
     bool commit_failing() const override { return commit_failing_; }
 
     const std::filesystem::path& file() const { return file_; }
-    // Copies the save, as committed, to the last good copy beside it (written whole, then renamed into place).
-    bool keep_backup();
 
 private:
     struct Closer {
@@ -66,6 +76,7 @@ private:
     using Connection = std::unique_ptr<sqlite3, Closer>;
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
     class ValueLookup;
+    class Worker;
     // One write as the game asked for it, kept until a commit holding it has succeeded.
     struct Write {
         enum class Kind { Set, Delete, Clear };
@@ -87,7 +98,7 @@ private:
     // Opens the transaction that holds the writes not yet committed, and writes them into it again.
     void open_transaction();
     void commit_pending();
-    void run_checkpoint(int mode);
+    static int journal_grew(void* worker, sqlite3* db, const char* database, int pages);
     void log_failure(const char* action, std::string_view key) const;
 
     std::filesystem::path file_;
@@ -100,6 +111,7 @@ private:
     Statement begin_;
     Statement commit_;
     Statement rollback_;
+    std::unique_ptr<Worker> worker_;  // none on a read-only look at a save
     bool in_frame_ = false;
     bool checkpoint_due_ = false;
     // Every write since the last successful commit: a failed commit is rolled back in the file, so these are
