@@ -43,9 +43,9 @@
 
 namespace {
 
-int draw_gallery(const std::string& path) {
+int draw_gallery(const std::string& path, engine::Vision vision) {
     const bool ok = engine::sdl::SdlOffscreen::paint_to_png(CreatureGallery::size(), CreatureGallery::background(),
-                                                            [](engine::Painter& p) { CreatureGallery::draw(p); }, path);
+                                                            [](engine::Painter& p) { CreatureGallery::draw(p); }, path, vision);
     if (!ok) std::cerr << "mergefront: could not write the gallery to " << path << "\n";
     return ok ? 0 : 1;
 }
@@ -57,13 +57,23 @@ void attach_sound_and_rumble(engine::Engine& engine, const std::vector<GameSound
     engine.set_haptics(std::make_unique<engine::sdl::SdlHaptics>());
 }
 
-bool save_screenshot(engine::Engine& engine, const std::string& path) {
+bool save_screenshot(engine::Engine& engine, const std::string& path, engine::Vision vision) {
     auto* renderer = engine.renderer();
     if (!renderer) {
         std::cerr << "mergefront: no renderer for screenshots on this machine\n";
         return false;
     }
-    return renderer->save_screenshot(path);
+    return renderer->save_screenshot_seen(path, vision);
+}
+
+nlohmann::json rect_json(const engine::PaintRect& r) { return {r.min.x, r.min.y, r.max.x, r.max.y}; }
+
+nlohmann::json coverage_json(const engine::CoverageReport& report) {
+    nlohmann::json badges = nlohmann::json::array(), covered = nlohmann::json::array();
+    for (const auto& mark : report.marks) badges.push_back(rect_json(mark));
+    for (const auto& cover : report.covers)
+        covered.push_back({{"badge", cover.mark}, {"by", cover.what}, {"at", rect_json(cover.by)}});
+    return {{"badges", badges}, {"covered", covered}, {"covered_count", report.cover_count}};
 }
 
 // The window's answer to a damaged save: a dialog with the player's choices.
@@ -97,7 +107,7 @@ int run_console(Console& console, std::istream& in) {
 int run_app(const AppOptions& options) {
     // Standard output carries the console's JSON replies only; log lines go to standard error.
     spdlog::set_default_logger(spdlog::stderr_color_mt("mergefront"));
-    if (options.gallery) return draw_gallery(*options.gallery);
+    if (options.gallery) return draw_gallery(*options.gallery, options.vision);
     // The sounds are synthesised, and the content read, on threads of their own while the save opens: the
     // first frame waits for neither. Nothing else reads the content before it is there.
     std::future<std::vector<GameSounds::Clip>> sounds;
@@ -178,11 +188,23 @@ int run_app(const AppOptions& options) {
     add_battle_commands(console);
     add_challenge_commands(console);
     add_daily_commands(console);
-    console.add("screenshot", "screenshot FILE.png (the frame as it stands)", [&engine](const Console::Args& args) {
-        if (args.size() != 1) throw ConsoleError("usage: screenshot FILE.png");
-        if (!save_screenshot(engine, args[0])) throw ConsoleError("could not write the screenshot " + args[0]);
-        return nlohmann::json{{"screenshot", args[0]}};
-    });
+    console.add("screenshot", "screenshot FILE.png [normal|deuteranopia|protanopia] (the frame as it stands, as seen)",
+                [&engine, &options](const Console::Args& args) {
+                    if (args.empty() || args.size() > 2)
+                        throw ConsoleError("usage: screenshot FILE.png [normal|deuteranopia|protanopia]");
+                    const auto vision = args.size() == 2 ? engine::vision_named(args[1]) : options.vision;
+                    if (!vision) throw ConsoleError("screenshot: no colour vision called " + args[1]);
+                    if (!save_screenshot(engine, args[0], *vision))
+                        throw ConsoleError("could not write the screenshot " + args[0]);
+                    return nlohmann::json{{"screenshot", args[0]}};
+                });
+    console.add("badges", "badges (the level badges drawn in the frame as it stands, and what lies over them)",
+                [&engine](const Console::Args& args) {
+                    if (!args.empty()) throw ConsoleError("usage: badges");
+                    auto* renderer = engine.renderer();
+                    if (!renderer) throw ConsoleError("badges: no renderer on this machine");
+                    return coverage_json(renderer->check_coverage(engine));
+                });
     engine.load_scene_now(0);
 
     if (options.script) {
@@ -199,7 +221,7 @@ int run_app(const AppOptions& options) {
     } else {
         platform->run(engine);
     }
-    if (options.screenshot && !save_screenshot(engine, *options.screenshot)) return 1;
+    if (options.screenshot && !save_screenshot(engine, *options.screenshot, options.vision)) return 1;
     if (options.frame_times && platform && !FrameTimesReport::write(platform->frame_times(), *options.frame_times)) return 1;
     return 0;
 }

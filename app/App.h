@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/ColorVision.h"
 #include "engine/sdl/SdlRendererChoice.h"
 
 struct AppOptions {
@@ -12,6 +13,8 @@ struct AppOptions {
     std::optional<long> frames;
     std::optional<std::string> screenshot;
     std::optional<std::string> gallery;
+    // How the gallery and the screenshots are seen: normal, or simulated colour blindness.
+    engine::Vision vision = engine::Vision::Normal;
     std::optional<std::string> remote_config;
     std::optional<std::string> profile_recovery;
     std::optional<std::string> frame_times;  // JSON file of the window's frame times, written at exit  // "restore" or "new": what to do with a damaged save

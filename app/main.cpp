@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
                    "what to do when the save file is damaged: restore (the last good copy) or new (a new profile, "
                    "the damaged file kept beside it)")
         ->check(CLI::IsMember({"restore", "new"}));
+    std::string vision = "normal";
+    cli.add_option("--vision", vision,
+                   "how --gallery and --screenshot pictures are seen: normal, deuteranopia or protanopia (simulated)")
+        ->check(CLI::IsMember({"normal", "deuteranopia", "protanopia"}));
     cli.add_option("--frame-times", options.frame_times,
                    "at exit, write how long the window's frames took (median, p99, max, over 16.7 ms) to this JSON file")
         ->excludes(headless);
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--ads-production", options.ads_production,
                  "ads out of test mode, so the remote configuration chooses the ad network (default: test mode, network A)");
     CLI11_PARSE(cli, argc, argv);
+    options.vision = engine::vision_named(vision).value_or(engine::Vision::Normal);
     if (seed) {
         options.seed = GameRandom::ParseSeed(*seed);
         if (!options.seed) {

@@ -20,8 +20,7 @@ constexpr int kWarriorLevel = 10;
 void creature(const engine::Pen& pen, CharacterType family, int level, glm::vec2 feet, float height, float facing) {
     const engine::PaintRect reach = CreatureArt::bounds(family, level, "idle");
     const float scale = height / std::max(reach.size().y, 1.0f);
-    CreatureArt::draw(pen.translated(feet).scaled(glm::vec2(facing * scale, scale)), family, level, CreaturePose{},
-                      glm::vec4(1.0f), false);
+    CreatureArt::draw(pen.translated(feet).scaled(glm::vec2(facing * scale, scale)), family, level, CreaturePose{});
 }
 
 void draw_icon(engine::Painter& painter, int size) {

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "game/battle/Enemies.h"
+#include "game/board/BoardBin.h"
 #include "game/battle/Players.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
@@ -66,11 +67,10 @@ nlohmann::json board_json(const BoardView& controller) {
 
 // Presses on cell `from`, slides over the frames to cell `to` and lets go there: the
 // same pointer events a finger makes.
-void drag(Console& console, const BoardView& controller, int from, int to) {
+void drag(Console& console, const BoardView& controller, int from, glm::vec2 end) {
     const engine::Camera* camera = controller.camera;
     if (!camera) throw ConsoleError("the board has no camera");
     const glm::vec2 start = (*controller.cells)[from]->screen_point(*camera);
-    const glm::vec2 end = (*controller.cells)[to]->screen_point(*camera);
     auto& input = console.engine().input();
     input.push({engine::InputEvent::Kind::PointerDown, start});
     console.advance_frames(1);
@@ -120,13 +120,20 @@ void add_board_commands(Console& console) {
                     if (!args.empty()) throw ConsoleError("usage: board");
                     return board_json(board());
                 });
-    console.add("drag", "drag I J (press on cell I, move to cell J over the frames, release)",
+    console.add("drag", "drag I J|bin (press on cell I, move to cell J or onto the bin over the frames, release)",
                 [&console](const Console::Args& args) {
-                    if (args.size() != 2) throw ConsoleError("usage: drag I J");
+                    if (args.size() != 2) throw ConsoleError("usage: drag I J|bin");
                     const BoardView controller = board();
                     const int from = slot_arg(controller, args[0], "I");
-                    const int to = slot_arg(controller, args[1], "J");
-                    drag(console, controller, from, to);
+                    if (args[1] == "bin") {
+                        const BoardBin* bin = BoardBin::get();
+                        if (!bin) throw ConsoleError("this board has no bin");
+                        drag(console, controller, from, bin->centre());
+                    } else {
+                        const int to = slot_arg(controller, args[1], "J");
+                        if (!controller.camera) throw ConsoleError("the board has no camera");
+                        drag(console, controller, from, (*controller.cells)[to]->screen_point(*controller.camera));
+                    }
                     return board_json(board());
                 });
     console.add("debug", "debug place monster|warrior LEVEL | debug level N (testing shortcuts)",

@@ -18,6 +18,9 @@ public:
     virtual int flat_layer(const Visual& visual) const = 0;
     // False when the kind is unknown; the renderer then draws a plain marker.
     virtual bool draw_visual(const VisualSight& sight, Painter& painter) = 0;
+    // Drawn once the whole world is, before the screen canvases: marks that must stay
+    // readable over everything in the world (a creature's level), gathered while drawing.
+    virtual void draw_world_overlay(Painter& painter) { (void)painter; }
     // False when the icon is unknown.
     virtual bool draw_icon(std::string_view name, const PaintRect& box, const glm::vec4& tint, Painter& painter) = 0;
 };

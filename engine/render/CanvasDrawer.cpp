@@ -21,6 +21,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kButtonLip = 8.0f;         // the raised edge under a button face
 constexpr float kLineHeightPerEm = 1.17f;  // lines of captions, as the fonts set them
+constexpr float kTextMargin = 0.15f;       // ems kept free on each side of a caption in its box
 
 PaintRect paint_rect(const Rect& r) { return {r.min(), r.max()}; }
 
@@ -86,6 +87,15 @@ void CanvasDrawer::draw_image(const Image& image, const RectTransform& rect, Pai
     const float fill = std::clamp(image.fill_amount, 0.0f, 1.0f);
     const bool partial = fill < 1.0f;
     const bool radial = image.fill_method == Image::FillMethod::Radial;
+    // A plain bar filling up keeps its rounded ends: the shown part is drawn as a shape of its own.
+    if (partial && !radial && image.icon.empty()) {
+        PaintRect shown = box;
+        if (image.fill_method == Image::FillMethod::Horizontal) shown.max.x = box.min.x + r.width * fill;
+        else shown.min.y = box.max.y - r.height * fill;
+        const glm::vec2 size = shown.size();
+        pen.rounded_rect(shown.min, shown.max, std::min(image.corner_radius, std::min(size.x, size.y) * 0.5f), color);
+        return;
+    }
     if (partial && !radial) {
         PaintRect shown = box;
         if (image.fill_method == Image::FillMethod::Horizontal) shown.max.x = box.min.x + r.width * fill;
@@ -117,10 +127,10 @@ void CanvasDrawer::draw_text(const Text& text, const RectTransform& rect, Painte
     const glm::vec4 color = look.apply(text.color);
     if (color.a <= 0.0f || text.text.empty()) return;
     const Rect r = rect.rect();
-    const float scale = rect.canvas_scale().y;
-    const float size = text.font_size * scale;
+    float scale = rect.canvas_scale().y;
+    float size = text.font_size * scale;
     const TextMeasurer& measurer = TextMeasurer::current();
-    const float line_height = size * kLineHeightPerEm;
+    float line_height = size * kLineHeightPerEm;
 
     struct Line {
         std::size_t first, last;  // runs [first, last)
@@ -139,6 +149,17 @@ void CanvasDrawer::draw_text(const Text& text, const RectTransform& rect, Painte
         lines.back().last = i + 1;
     }
 
+    // A caption wider than its box, less a margin, is set smaller so it never touches the edges.
+    float widest = 0.0f;
+    for (const Line& line : lines) widest = std::max(widest, line.width);
+    const float room = r.width - 2.0f * kTextMargin * size;
+    if (room > 0.0f && widest > room) {
+        const float fit = room / widest;
+        scale *= fit;
+        size *= fit;
+        line_height *= fit;
+        for (Line& line : lines) line.width *= fit;
+    }
     const float block = line_height * static_cast<float>(lines.size());
     float y = r.y;
     if (text.v_align == Text::VAlign::Middle) y = r.y + (r.height - block) * 0.5f;

@@ -18,6 +18,7 @@ public:
     glm::vec2 measure_text(std::string_view utf8, const TextStyle& style) override;
     void push_clip(const PaintRect& rect) override;
     void pop_clip() override { inner_.pop_clip(); }
+    void keep_clear(const PaintRect& rect) override { inner_.keep_clear({map(rect.min), map(rect.max)}); }
 
 private:
     Painter& inner_;

@@ -37,6 +37,11 @@ public:
     virtual ~Painter() = default;
     // Fills triangles given as consecutive triples of vertices.
     virtual void triangles(std::span<const PaintVertex> vertices) = 0;
+    // Fills a simple outline (convex or not, either winding) as one shape, its colour
+    // running from `top` at its highest point to `bottom` at its lowest. One shape has no
+    // inner edges, so a translucent one shows no seams; a painter that can smooths its rim.
+    // This one cuts it into triangles.
+    virtual void fill(std::span<const glm::vec2> outline, const glm::vec4& top, const glm::vec4& bottom);
     // One line of text; `anchor` is the top of the line box at its left, centre or right.
     virtual void text(std::string_view utf8, glm::vec2 anchor, const TextStyle& style, TextAlign align) = 0;
     // Width and line height of one line of text.
@@ -44,6 +49,9 @@ public:
     // Clips everything drawn until the matching pop; nested clips intersect.
     virtual void push_clip(const PaintRect& rect) = 0;
     virtual void pop_clip() = 0;
+    // Marks what was just drawn in `rect` (a level badge) as something nothing drawn later
+    // in the frame may cover. Painters that check coverage keep it; others ignore it.
+    virtual void keep_clear(const PaintRect& rect) { (void)rect; }
 
     // A drawing that looks the same whenever `key` is the same (a creature in one frame
     // of one pose): `draw` paints it with its origin at the point it is given, within

@@ -17,12 +17,6 @@ std::vector<PaintVertex>& scratch() {
     return buffer;
 }
 
-float cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
-
-bool inside_triangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c, float winding) {
-    return cross(a, b, p) * winding >= 0.0f && cross(b, c, p) * winding >= 0.0f && cross(c, a, p) * winding >= 0.0f;
-}
-
 }  // namespace
 
 Pen Pen::translated(glm::vec2 offset) const {
@@ -66,20 +60,19 @@ void Pen::quad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, const glm::ve
 }
 
 void Pen::rect(glm::vec2 min, glm::vec2 max, const glm::vec4& color) const {
-    quad(min, {max.x, min.y}, max, {min.x, max.y}, color);
+    const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+    shape(corners, color, color);
 }
 
 void Pen::rect_gradient(glm::vec2 min, glm::vec2 max, const glm::vec4& top, const glm::vec4& bottom) const {
-    quad(min, {max.x, min.y}, max, {min.x, max.y}, top, top, bottom, bottom);
+    const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+    shape(corners, top, bottom);
 }
 
 void Pen::rounded_rect(glm::vec2 min, glm::vec2 max, float radius, const glm::vec4& color) const {
     rounded_rect_gradient(min, max, radius, color, color);
 }
 
-// Bands for the straight parts and a fan round each corner's own centre: a single fan
-// from the middle makes long slivers on a thin pill, and rasterisers leave pixel gaps
-// along their shallow shared edges.
 void Pen::rounded_rect_gradient(glm::vec2 min, glm::vec2 max, float radius, const glm::vec4& top,
                                 const glm::vec4& bottom) const {
     radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
@@ -87,91 +80,53 @@ void Pen::rounded_rect_gradient(glm::vec2 min, glm::vec2 max, float radius, cons
     const int per_corner = std::max(2, segments_for(radius) / 4);
     const glm::vec2 centers[4] = {{max.x - radius, max.y - radius}, {min.x + radius, max.y - radius},
                                   {min.x + radius, min.y + radius}, {max.x - radius, min.y + radius}};
-    const float height = std::max(max.y - min.y, 1e-4f);
-    auto vertex = [&](glm::vec2 p) { return PaintVertex{map(p), mix_color(top, bottom, (p.y - min.y) / height)}; };
-    auto& v = scratch();
-    auto band = [&](glm::vec2 a, glm::vec2 b) {
-        if (b.x - a.x <= 0.0f || b.y - a.y <= 0.0f) return;
-        const PaintVertex tl = vertex(a), tr = vertex({b.x, a.y}), br = vertex(b), bl = vertex({a.x, b.y});
-        v.insert(v.end(), {tl, tr, br, tl, br, bl});
-    };
-    band({min.x + radius, min.y}, {max.x - radius, max.y});
-    band({min.x, min.y + radius}, {min.x + radius, max.y - radius});
-    band({max.x - radius, min.y + radius}, {max.x, max.y - radius});
-    for (int corner = 0; corner < 4; ++corner) {
-        const PaintVertex hub = vertex(centers[corner]);
-        glm::vec2 prev = centers[corner] + glm::vec2(std::cos(kTau * 0.25f * corner), std::sin(kTau * 0.25f * corner)) * radius;
-        for (int i = 1; i <= per_corner; ++i) {
+    thread_local std::vector<glm::vec2> outline;
+    outline.clear();
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= per_corner; ++i) {
             const float a = kTau * 0.25f * (corner + static_cast<float>(i) / per_corner);
-            const glm::vec2 p = centers[corner] + glm::vec2(std::cos(a), std::sin(a)) * radius;
-            v.insert(v.end(), {hub, vertex(prev), vertex(p)});
-            prev = p;
+            outline.push_back(centers[corner] + glm::vec2(std::cos(a), std::sin(a)) * radius);
         }
-    }
-    emit(v);
+    shape(outline, top, bottom);
 }
 
-void Pen::polygon(std::span<const glm::vec2> points, const glm::vec4& color) const {
-    const std::size_t n = points.size();
-    if (n < 3) return;
-    float area = 0.0f;
-    for (std::size_t i = 0; i < n; ++i) {
-        const glm::vec2 a = points[i], b = points[(i + 1) % n];
-        area += a.x * b.y - b.x * a.y;
-    }
-    const float winding = area >= 0.0f ? 1.0f : -1.0f;
-    bool convex = true;
-    for (std::size_t i = 0; i < n && convex; ++i)
-        convex = cross(points[i], points[(i + 1) % n], points[(i + 2) % n]) * winding >= 0.0f;
-    auto& v = scratch();
-    if (convex) {  // a fan, which keeps a quad's two halves in the order painters recognise
-        for (std::size_t i = 1; i + 1 < n; ++i) {
-            v.push_back({map(points[0]), color});
-            v.push_back({map(points[i]), color});
-            v.push_back({map(points[i + 1]), color});
-        }
-        emit(v);
+void Pen::polygon(std::span<const glm::vec2> points, const glm::vec4& color) const { shape(points, color, color); }
+
+void Pen::shape(std::span<const glm::vec2> local, const glm::vec4& top, const glm::vec4& bottom) const {
+    if (local.size() < 3) return;
+    thread_local std::vector<glm::vec2> mapped;
+    mapped.clear();
+    for (const glm::vec2& p : local) mapped.push_back(map(p));
+    // The painter runs a gradient down the screen; the local one is the same while the
+    // frame stands upright (a flipped frame runs it the other way).
+    if (top == bottom || (axis_x_.y == 0.0f && axis_y_.x == 0.0f)) {
+        const bool flipped = axis_y_.y < 0.0f;
+        painter_->fill(mapped, flipped ? bottom : top, flipped ? top : bottom);
         return;
     }
-    // Ear clipping: the drawings' outlines have a few dozen points at most.
-    thread_local std::vector<std::size_t> remaining;
-    remaining.resize(n);
-    for (std::size_t i = 0; i < n; ++i) remaining[i] = i;
-    std::size_t guard = 0;
-    while (remaining.size() > 3 && guard < n * n) {
-        ++guard;
-        const std::size_t m = remaining.size();
-        bool clipped = false;
-        for (std::size_t i = 0; i < m; ++i) {
-            const glm::vec2 a = points[remaining[(i + m - 1) % m]], b = points[remaining[i]],
-                            c = points[remaining[(i + 1) % m]];
-            if (cross(a, b, c) * winding <= 0.0f) continue;
-            bool ear = true;
-            for (std::size_t j = 0; j < m && ear; ++j) {
-                const std::size_t k = remaining[j];
-                if (k == remaining[(i + m - 1) % m] || k == remaining[i] || k == remaining[(i + 1) % m]) continue;
-                if (inside_triangle(points[k], a, b, c, winding)) ear = false;
-            }
-            if (!ear) continue;
-            v.push_back({map(a), color});
-            v.push_back({map(b), color});
-            v.push_back({map(c), color});
-            remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
-            clipped = true;
-            break;
-        }
-        if (!clipped) break;  // degenerate outline: fan the rest rather than loop
+    // A turned gradient (convex shapes only: rounded rectangles): a fan coloured by local height.
+    float y_min = local[0].y, y_max = local[0].y;
+    for (const glm::vec2& p : local) {
+        y_min = std::min(y_min, p.y);
+        y_max = std::max(y_max, p.y);
     }
-    for (std::size_t i = 1; i + 1 < remaining.size(); ++i) {
-        v.push_back({map(points[remaining[0]]), color});
-        v.push_back({map(points[remaining[i]]), color});
-        v.push_back({map(points[remaining[i + 1]]), color});
-    }
+    const float height = std::max(y_max - y_min, 1e-4f);
+    auto& v = scratch();
+    for (std::size_t i = 1; i + 1 < local.size(); ++i)
+        for (const std::size_t k : {std::size_t{0}, i, i + 1})
+            v.push_back({mapped[k], mix_color(top, bottom, (local[k].y - y_min) / height)});
     emit(v);
 }
 
 void Pen::ellipse(glm::vec2 center, glm::vec2 radii, const glm::vec4& color) const {
-    ellipse_shaded(center, radii, color, color, {0.0f, 0.0f});
+    const int n = segments_for(std::max(std::abs(radii.x), std::abs(radii.y)));
+    thread_local std::vector<glm::vec2> outline;
+    outline.clear();
+    for (int i = 0; i < n; ++i) {
+        const float a = kTau * static_cast<float>(i) / n;
+        outline.push_back(center + glm::vec2(std::cos(a) * radii.x, std::sin(a) * radii.y));
+    }
+    shape(outline, color, color);
 }
 
 void Pen::ellipse_shaded(glm::vec2 center, glm::vec2 radii, const glm::vec4& inner, const glm::vec4& outer,
@@ -193,32 +148,43 @@ void Pen::ellipse_shaded(glm::vec2 center, glm::vec2 radii, const glm::vec4& inn
 
 void Pen::pie(glm::vec2 center, float radius, float from, float to, const glm::vec4& color) const {
     const int n = std::max(2, static_cast<int>(segments_for(radius) * std::abs(to - from) / kTau) + 1);
-    auto& v = scratch();
-    glm::vec2 prev = center + glm::vec2(std::cos(from), std::sin(from)) * radius;
-    for (int i = 1; i <= n; ++i) {
+    thread_local std::vector<glm::vec2> outline;
+    outline.assign(1, center);
+    for (int i = 0; i <= n; ++i) {
         const float a = from + (to - from) * static_cast<float>(i) / n;
-        const glm::vec2 p = center + glm::vec2(std::cos(a), std::sin(a)) * radius;
-        v.push_back({map(center), color});
-        v.push_back({map(prev), color});
-        v.push_back({map(p), color});
-        prev = p;
+        outline.push_back(center + glm::vec2(std::cos(a), std::sin(a)) * radius);
     }
-    emit(v);
+    shape(outline, color, color);
 }
 
 void Pen::arc(glm::vec2 center, float radius, float width, float from, float to, const glm::vec4& color) const {
     const int n = std::max(2, static_cast<int>(segments_for(radius) * std::abs(to - from) / kTau) + 1);
     const float r0 = radius - width * 0.5f, r1 = radius + width * 0.5f;
-    auto& v = scratch();
-    for (int i = 0; i < n; ++i) {
-        const float a = from + (to - from) * static_cast<float>(i) / n;
-        const float b = from + (to - from) * static_cast<float>(i + 1) / n;
-        const glm::vec2 da(std::cos(a), std::sin(a)), db(std::cos(b), std::sin(b));
-        const PaintVertex p0{map(center + da * r0), color}, p1{map(center + da * r1), color},
-            p2{map(center + db * r1), color}, p3{map(center + db * r0), color};
-        v.insert(v.end(), {p0, p1, p2, p0, p2, p3});
+    // A full ring is two circles; an outline cannot hold its hole, so it goes in bands.
+    if (std::abs(to - from) >= kTau - 1e-3f) {
+        auto& v = scratch();
+        for (int i = 0; i < n; ++i) {
+            const float a = from + (to - from) * static_cast<float>(i) / n;
+            const float b = from + (to - from) * static_cast<float>(i + 1) / n;
+            const glm::vec2 da(std::cos(a), std::sin(a)), db(std::cos(b), std::sin(b));
+            const PaintVertex p0{map(center + da * r0), color}, p1{map(center + da * r1), color},
+                p2{map(center + db * r1), color}, p3{map(center + db * r0), color};
+            v.insert(v.end(), {p0, p1, p2, p0, p2, p3});
+        }
+        emit(v);
+        return;
     }
-    emit(v);
+    thread_local std::vector<glm::vec2> outline;
+    outline.clear();
+    for (int i = 0; i <= n; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / n;
+        outline.push_back(center + glm::vec2(std::cos(a), std::sin(a)) * r1);
+    }
+    for (int i = n; i >= 0; --i) {
+        const float a = from + (to - from) * static_cast<float>(i) / n;
+        outline.push_back(center + glm::vec2(std::cos(a), std::sin(a)) * r0);
+    }
+    shape(outline, color, color);
 }
 
 void Pen::line(glm::vec2 a, glm::vec2 b, float width, const glm::vec4& color) const {
@@ -226,7 +192,8 @@ void Pen::line(glm::vec2 a, glm::vec2 b, float width, const glm::vec4& color) co
     const float len = glm::length(d);
     if (len < 1e-6f) return;
     const glm::vec2 n = glm::vec2(-d.y, d.x) / len * (width * 0.5f);
-    quad(a + n, b + n, b - n, a - n, color);
+    const glm::vec2 corners[4] = {a + n, b + n, b - n, a - n};
+    shape(corners, color, color);
 }
 
 void Pen::polyline(std::span<const glm::vec2> points, float width, const glm::vec4& color, bool closed) const {

@@ -64,6 +64,8 @@ public:
 
 private:
     int segments_for(float local_radius) const;
+    // Fills a local outline as one shape on the painter, with a local top-to-bottom gradient.
+    void shape(std::span<const glm::vec2> local, const glm::vec4& top, const glm::vec4& bottom) const;
     void emit(std::span<const PaintVertex> vertices) const { painter_->triangles(vertices); }
 
     Painter* painter_;

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/render/ColorVision.h"
+#include "engine/render/CoverageProbe.h"
+
 namespace engine {
 
 class Engine;
@@ -13,6 +16,16 @@ public:
     virtual void render(Engine& engine) = 0;
     // Writes the last drawn frame as a PNG; false with a logged reason on failure.
     virtual bool save_screenshot(const std::string& path) = 0;
+    // The same picture as a player with `vision` sees it.
+    virtual bool save_screenshot_seen(const std::string& path, Vision vision) {
+        return vision == Vision::Normal && save_screenshot(path);
+    }
+    // Draws the frame as the game stands and reports what was drawn over the marks it
+    // keeps clear (the level badges); empty where nothing is drawn.
+    virtual CoverageReport check_coverage(Engine& engine) {
+        (void)engine;
+        return {};
+    }
 };
 
 }  // namespace engine

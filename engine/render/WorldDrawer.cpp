@@ -62,6 +62,7 @@ void WorldDrawer::draw(Engine& engine, const Camera& camera, Painter& painter) {
         if (item.canvas) draw_world_canvas(*item.canvas, camera, painter);
         ++drawn_;
     }
+    if (art_) art_->draw_world_overlay(painter);
 }
 
 void WorldDrawer::draw_visual(const Visual& visual, const Camera& camera, Painter& painter, double time) {

@@ -19,8 +19,8 @@ public:
     glm::vec2 canvas() const { return canvas_; }
     glm::vec2 to_output(glm::vec2 canvas_point) const { return offset_ + canvas_point * scale_; }
     glm::vec2 to_canvas(glm::vec2 output_point) const { return (output_point - offset_) / scale_; }
-    // The part of the output the canvas covers, in output pixels.
-    PaintRect canvas_area() const { return {offset_, offset_ + canvas_ * scale_}; }
+    // The whole output pixels the canvas covers: a pixel it only partly covers belongs to the bars.
+    PaintRect canvas_area() const { return {offset_, offset_ + glm::floor(canvas_ * scale_ + 1e-3f)}; }
 
 private:
     glm::vec2 canvas_{1.0f};

@@ -24,7 +24,7 @@ SdlOffscreen::~SdlOffscreen() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-bool SdlOffscreen::save_png(const std::string& path) const { return SdlScreenshot::save(renderer_, path); }
+bool SdlOffscreen::save_png(const std::string& path, Vision vision) const { return SdlScreenshot::save(renderer_, path, vision); }
 
 std::vector<std::uint32_t> SdlOffscreen::pixels() const {
     std::vector<std::uint32_t> out;
@@ -36,7 +36,7 @@ std::vector<std::uint32_t> SdlOffscreen::pixels() const {
 }
 
 bool SdlOffscreen::paint_to_png(glm::ivec2 size, const glm::vec4& background,
-                                const std::function<void(Painter&)>& draw, const std::string& path) {
+                                const std::function<void(Painter&)>& draw, const std::string& path, Vision vision) {
     SdlOffscreen picture(size);
     if (!picture.ok()) return false;
     SdlTextCache text(picture.renderer());
@@ -47,7 +47,7 @@ bool SdlOffscreen::paint_to_png(glm::ivec2 size, const glm::vec4& background,
     painter.begin(Letterbox(glm::vec2(size), glm::vec2(size)));
     draw(painter);
     painter.flush();
-    return picture.save_png(path);
+    return picture.save_png(path, vision);
 }
 
 }  // namespace engine::sdl

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/ColorVision.h"
 #include "engine/render/Painter.h"
 
 struct SDL_Renderer;
@@ -25,14 +26,15 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     SDL_Renderer* renderer() const { return renderer_; }
     glm::ivec2 size() const { return size_; }
-    bool save_png(const std::string& path) const;
+    bool save_png(const std::string& path, Vision vision = Vision::Normal) const;
     // What has been drawn so far, row by row, as 0xAARRGGBB.
     std::vector<std::uint32_t> pixels() const;
 
     // Draws once with a painter in canvas pixels (the picture's own size) over `background`
     // and writes the PNG; false with a logged reason on failure.
     static bool paint_to_png(glm::ivec2 size, const glm::vec4& background,
-                             const std::function<void(Painter&)>& draw, const std::string& path);
+                             const std::function<void(Painter&)>& draw, const std::string& path,
+                             Vision vision = Vision::Normal);
 
 private:
     glm::ivec2 size_;

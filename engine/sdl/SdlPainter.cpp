@@ -18,6 +18,10 @@ constexpr int kMaxPictureSide = 1024;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+glm::vec4 mix_color_rows(const glm::vec4& top, const glm::vec4& bottom, float t) {
+    return top + (bottom - top) * std::clamp(t, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlTextCache& text)
@@ -85,6 +89,40 @@ void SdlPainter::triangles(std::span<const PaintVertex> vertices) {
             v.tex_coord = {0.0f, 0.0f};
             batch_.push_back(v);
         }
+    }
+}
+
+void SdlPainter::fill(std::span<const glm::vec2> outline, const glm::vec4& top, const glm::vec4& bottom) {
+    if (outline.size() < 3 || (top.a <= 0.0f && bottom.a <= 0.0f)) return;
+    thread_local std::vector<glm::vec2> out;
+    out.clear();
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const glm::vec2& p : outline) {
+        out.push_back(view_.to_output(p));
+        lo = glm::min(lo, out.back());
+        hi = glm::max(hi, out.back());
+    }
+    // Small opaque pieces (a creature's eye, a fang) cost less as triangles and show no seam.
+    const glm::vec2 box = hi - lo;
+    if (top.a >= 1.0f && bottom.a >= 1.0f && box.x * box.y <= kRowFillArea) return Painter::fill(outline, top, bottom);
+    flush();
+    shape_rows(out, clips_.back(), runs_);
+    for (auto& [key, rects] : runs_by_color_) rects.clear();
+    const float height = std::max(hi.y - lo.y, 1e-4f);
+    for (const PixelRun& run : runs_) {
+        const glm::vec4 c = mix_color_rows(top, bottom, (static_cast<float>(run.y) + 0.5f - lo.y) / height);
+        const std::uint32_t key = static_cast<std::uint32_t>(channel(c.r)) << 24 | static_cast<std::uint32_t>(channel(c.g)) << 16 |
+                                  static_cast<std::uint32_t>(channel(c.b)) << 8 | channel(c.a * run.coverage);
+        if ((key & 0xFF) == 0) continue;
+        runs_by_color_[key].push_back({static_cast<float>(run.x0), static_cast<float>(run.y),
+                                       static_cast<float>(run.x1 - run.x0), 1.0f});
+    }
+    for (const auto& [key, rects] : runs_by_color_) {
+        if (rects.empty()) continue;
+        const Uint8 alpha = key & 0xFF;
+        SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, key >> 24, key >> 16 & 0xFF, key >> 8 & 0xFF, alpha);
+        SDL_RenderFillRectsF(renderer_, rects.data(), static_cast<int>(rects.size()));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <SDL_rect.h>
 
 #include "engine/render/Painter.h"
+#include "engine/render/ShapeRows.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlPictureCache.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -20,7 +21,8 @@ namespace engine::sdl {
 // SDL's software renderer pays per triangle and per pixel of each triangle's bounding
 // box, so: small triangles are gathered into one SDL_RenderGeometry call; large
 // flat-coloured ones go as rows of rectangles (its fast fill); and pictures (creature
-// frames) are painted once into a texture and then only copied.
+// frames) are painted once into a texture and then only copied. A shape filled whole
+// goes as rows too, its rim smoothed, so a translucent one is blended once everywhere.
 class SdlPainter final : public Painter {
 public:
     SdlPainter(SDL_Renderer* renderer, SdlTextCache& text);
@@ -36,6 +38,7 @@ public:
     void end_frame() { pictures_.end_frame(); }
 
     void triangles(std::span<const PaintVertex> vertices) override;
+    void fill(std::span<const glm::vec2> outline, const glm::vec4& top, const glm::vec4& bottom) override;
     void text(std::string_view utf8, glm::vec2 anchor, const TextStyle& style, TextAlign align) override;
     glm::vec2 measure_text(std::string_view utf8, const TextStyle& style) override;
     void push_clip(const PaintRect& rect) override;
@@ -58,6 +61,8 @@ private:
     std::vector<SDL_Vertex> batch_;
     bool batch_opaque_ = true;
     std::vector<SDL_FRect> rows_;
+    std::vector<PixelRun> runs_;
+    std::unordered_map<std::uint32_t, std::vector<SDL_FRect>> runs_by_color_;
     std::vector<PaintRect> clips_;  // in output pixels, each already intersected with the one below
     SdlPictureCache pictures_;
     bool painting_picture_ = false;

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/WindowPlacement.h"
 
 namespace engine::sdl {
 
@@ -15,6 +16,20 @@ namespace {
 constexpr glm::ivec2 kCanvas{1080, 1920};
 constexpr double kLongestStep = 0.1;      // a stall (a drag of the window) is not a leap in the game
 constexpr int kMinimisedWaitMs = 100;     // a minimised window only listens
+// Before the window exists its frame is unknown (and a frame asked for afterwards is not
+// always there yet): room for a usual title bar and border is kept.
+constexpr int kTitleBarGuess = 40;
+constexpr int kBorderGuess = 4;
+
+// The window asked for, fitted into the usable part of the screen it opens on.
+WindowPlacement place_window(glm::ivec2 wanted, int frame_top, int frame_side) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        spdlog::warn("window: the usable screen is unknown ({}); opening at {}x{}", SDL_GetError(), wanted.x, wanted.y);
+        return {glm::ivec2(SDL_WINDOWPOS_CENTERED), wanted};
+    }
+    return WindowPlacement::fit(wanted, {usable.x, usable.y}, {usable.w, usable.h}, frame_top, frame_side);
+}
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlPlatformOptions& options) {
@@ -34,12 +49,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlPlatformOptions& options
     p->video_ = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(64, options.window_width), std::max(64, options.window_height), flags);
+    const glm::ivec2 wanted(std::max(64, options.window_width), std::max(64, options.window_height));
+    const WindowPlacement placed = place_window(wanted, kTitleBarGuess, kBorderGuess);
+    p->window_ = SDL_CreateWindow(options.title.c_str(), placed.position.x, placed.position.y, placed.size.x, placed.size.y, flags);
     if (!p->window_) {
         spdlog::error("window: cannot open a {}x{} window: {}", options.window_width, options.window_height, SDL_GetError());
         return nullptr;
     }
+    if (placed.size != wanted) spdlog::info("window: {}x{} scaled down to {}x{} to fit the screen", wanted.x, wanted.y, placed.size.x, placed.size.y);
     SDL_SetWindowMinimumSize(p->window_, 135, 240);
     p->window_renderer_ = SdlRendererChoice::create(p->window_, options.renderer);
     if (!p->window_renderer_) return nullptr;

@@ -35,11 +35,11 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::render(Engine& engine) {
     if (suspended_ || !renderer_) return;
-    draw_frame(engine);
+    draw_frame(engine, *painter_);
     if (presents_) SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderer::draw_frame(Engine& engine) {
+void SdlRenderer::draw_frame(Engine& engine, Painter& target) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Letterbox view(kCanvas, glm::vec2(w, h));
@@ -59,8 +59,8 @@ void SdlRenderer::draw_frame(Engine& engine) {
         SDL_RenderFillRectF(renderer_, &canvas);
     }
     painter_->begin(view);
-    if (camera) world_.draw(engine, *camera, *painter_);
-    for (const Canvas* c : CanvasDrawer::screen_canvases(engine)) canvases_.draw(*c, *painter_);
+    if (camera) world_.draw(engine, *camera, target);
+    for (const Canvas* c : CanvasDrawer::screen_canvases(engine)) canvases_.draw(*c, target);
     painter_->flush();
     painter_->end_frame();
     text_->end_frame();
@@ -68,11 +68,18 @@ void SdlRenderer::draw_frame(Engine& engine) {
 
 const SdlPictureCache& SdlRenderer::pictures() const { return painter_->pictures(); }
 
-bool SdlRenderer::save_screenshot(const std::string& path) {
+bool SdlRenderer::save_screenshot_seen(const std::string& path, Vision vision) {
     // The frame as the game stands now, drawn again and not shown: a window's back buffer
     // is undefined once presented, and an offscreen run may not have drawn at all.
-    if (Engine* engine = Engine::current_or_null(); engine && renderer_) draw_frame(*engine);
-    return SdlScreenshot::save(renderer_, path);
+    if (Engine* engine = Engine::current_or_null(); engine && renderer_) draw_frame(*engine, *painter_);
+    return SdlScreenshot::save(renderer_, path, vision);
+}
+
+CoverageReport SdlRenderer::check_coverage(Engine& engine) {
+    if (!renderer_) return {};
+    CoverageProbe probe(*painter_);
+    draw_frame(engine, probe);
+    return probe.report();
 }
 
 }  // namespace engine::sdl

@@ -27,7 +27,9 @@ public:
     ~SdlRenderer() override;
 
     void render(Engine& engine) override;
-    bool save_screenshot(const std::string& path) override;
+    bool save_screenshot(const std::string& path) override { return save_screenshot_seen(path, Vision::Normal); }
+    bool save_screenshot_seen(const std::string& path, Vision vision) override;
+    CoverageReport check_coverage(Engine& engine) override;
 
     // Suspended, frames are not drawn (a minimised window, an offscreen run nobody watches);
     // a screenshot still draws the frame it saves.
@@ -36,7 +38,8 @@ public:
     const SdlPictureCache& pictures() const;
 
 private:
-    void draw_frame(Engine& engine);
+    // Draws on the painter through `target` (the painter itself, or a probe in front of it).
+    void draw_frame(Engine& engine, Painter& target);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<ArtLibrary> art_;

@@ -6,7 +6,7 @@
 
 namespace engine::sdl {
 
-bool SdlScreenshot::save(SDL_Renderer* renderer, const std::string& path) {
+bool SdlScreenshot::save(SDL_Renderer* renderer, const std::string& path, Vision vision) {
     int w = 0, h = 0;
     if (!renderer || SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
         spdlog::error("screenshot {}: no frame to save", path);
@@ -26,6 +26,8 @@ bool SdlScreenshot::save(SDL_Renderer* renderer, const std::string& path) {
         auto* px = static_cast<Uint8*>(shot->pixels);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) px[y * shot->pitch + x * 4 + 3] = 255;
+        for (int y = 0; y < h; ++y)
+            simulate_vision(vision, {reinterpret_cast<std::uint32_t*>(px + y * shot->pitch), static_cast<std::size_t>(w)}, true);
         // The file is closed here, not inside the PNG writer, because a full disk often shows only when the
         // last buffered bytes go out at close.
         SDL_RWops* out = SDL_RWFromFile(path.c_str(), "wb");

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/render/ColorVision.h"
+
 struct SDL_Renderer;
 
 namespace engine::sdl {
@@ -9,7 +11,8 @@ namespace engine::sdl {
 class SdlScreenshot {
 public:
     // False with a logged reason (naming the file) when it cannot be read or written.
-    static bool save(SDL_Renderer* renderer, const std::string& path);
+    // `vision`: the picture as a player with that colour vision sees it.
+    static bool save(SDL_Renderer* renderer, const std::string& path, Vision vision = Vision::Normal);
 };
 
 }  // namespace engine::sdl

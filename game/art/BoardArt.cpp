@@ -37,11 +37,12 @@ void BoardArt::ground(const engine::VisualSight& sight, engine::Painter& painter
     const Pen pen(painter);
     const vec3 half = sight.world_size * 0.5f;
     // Mown stripes across the field; flat colours keep the software renderer on its fast path.
-    constexpr int kStripes = 14;
+    constexpr float kStripeLength = 2.4f;  // world units
+    const int stripes = std::max(1, static_cast<int>(std::round(sight.world_size.z / kStripeLength)));
     const vec4 light = tinted(rgb(0x8CCB5E), sight.visual.color), dark = tinted(rgb(0x7DBE52), sight.visual.color);
-    for (int i = 0; i < kStripes; ++i) {
-        const float z0 = -half.z + sight.world_size.z * i / kStripes;
-        const float z1 = -half.z + sight.world_size.z * (i + 1) / kStripes;
+    for (int i = 0; i < stripes; ++i) {
+        const float z0 = -half.z + sight.world_size.z * i / stripes;
+        const float z1 = -half.z + sight.world_size.z * (i + 1) / stripes;
         const auto band = ground_rect(sight, -half.x, z0, half.x, z1);
         pen.polygon(band, i % 2 == 0 ? light : dark);
     }

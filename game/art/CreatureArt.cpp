@@ -18,13 +18,15 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-// Colour ramps: each level a colour of its own, the last levels metallic.
+// Colour ramps: each level a colour of its own, the last levels metallic. Neighbouring
+// levels also alternate light and dark, so they stay apart for a player who cannot tell
+// red from green (the gallery's deuteranopia and protanopia pictures show it).
 constexpr std::array<unsigned, 20> kMonsterColors = {
-    0x8BD450, 0x4CB84F, 0x2FA37A, 0x23A6A0, 0x2DB3EE, 0x1E7FDB, 0x3F51B5, 0x6A3CC0, 0x9C2DB5, 0xD3287A,
-    0xE53935, 0xF0561E, 0xF98A0C, 0xF2C81D, 0x8D6E63, 0x5F7D8C, 0x3D4F5A, 0x2A2530, 0xB8C6CE, 0xFFCC33};
+    0xA8E063, 0x3C9A3F, 0x5FD3B0, 0x10706A, 0x5CC8F5, 0x1A4FA8, 0x9C8CF0, 0x45208F, 0xE07CE8, 0x8E1858,
+    0xF0484A, 0x9A2A12, 0xFFA038, 0xF7DC45, 0xA07A62, 0x34505E, 0xB0BEC5, 0x2A2530, 0xE3ECF0, 0xFFCC33};
 constexpr std::array<unsigned, 18> kWarriorColors = {
-    0xA98467, 0x7FA350, 0x3E9B4B, 0x16907F, 0x1E8FD0, 0x2F53B0, 0x5B3DB8, 0x8C2DAE, 0xC22063,
-    0xD83A32, 0xE6641E, 0xF29A12, 0xE9C31E, 0x7E98A6, 0x4A6170, 0x2D3440, 0xE8EEF2, 0xFFC22E};
+    0xC9A27E, 0x5E8A33, 0x8ED66B, 0x0F6F62, 0x59C2F0, 0x24479C, 0xA48BEA, 0x55238E, 0xEE77B8,
+    0x9E1B2C, 0xF07A3A, 0x8A4A10, 0xF2D24A, 0x7E98A6, 0x33475A, 0xC7D0D8, 0x2D3440, 0xFFC22E};
 
 const vec4 kInk = rgb(0x1E1A24);
 const vec4 kWhite = rgb(0xFFFFFF);
@@ -161,15 +163,6 @@ void dot_eye(const Pen& pen, vec2 at, vec2 radii, const Motion& m, const Inks& i
     pen.circle(at + vec2(radii.x * 0.25f, -radii.y * 0.35f), radii.x * 0.38f, ink(kWhite));
 }
 
-void badge(const Pen& pen, vec2 at, int level, const vec4& ring, const Inks& ink) {
-    pen.ellipse_outlined(at, vec2(10.5f), ink(rgb(0x242B3A)), ink(ring), 2.4f);
-    engine::TextStyle style;
-    style.size = 12.5f;
-    style.bold = true;
-    style.color = ink(kWhite);
-    pen.text(std::to_string(level), at - vec2(0.0f, style.size * 0.6f), style, engine::TextAlign::Center);
-}
-
 // ------------------------------------------------------------------ monsters
 
 void monster_weapon(const Pen& hand, int level, const Inks& ink) {
@@ -200,7 +193,7 @@ void monster_weapon(const Pen& hand, int level, const Inks& ink) {
     }
 }
 
-void draw_monster(const Pen& root, int level, const Motion& m, const vec4& tint, bool show_badge) {
+void draw_monster(const Pen& root, int level, const Motion& m, const vec4& tint) {
     const float t = (level - 1) / 19.0f;
     const Inks ink{m.alpha * tint.a};
     const vec4 body = family_color(CharacterType::Monster, level, tint);
@@ -267,6 +260,11 @@ void draw_monster(const Pen& root, int level, const Motion& m, const vec4& tint,
                      ink(engine::shade(horn, 1.2f)));
         }
     } else {
+        if (level == 2) {  // a tuft of hair sets the second level apart from the first
+            const vec2 tuft[] = {{-6.0f, -47.0f - ry + 2.0f}, {-2.0f, -47.0f - ry - 12.0f}, {2.0f, -47.0f - ry - 3.0f},
+                                 {7.0f, -47.0f - ry - 13.0f}, {8.0f, -47.0f - ry + 2.0f}};
+            pen.polygon_outlined(tuft, ink(shade(body, 0.8f)), ink(dark), 1.6f);
+        }
         pen.ellipse_outlined({-16.0f, -47.0f - ry * 0.85f}, vec2(7.0f), ink(body), ink(dark), line_w);
         pen.ellipse_outlined({14.0f, -47.0f - ry * 0.85f}, vec2(7.0f), ink(body), ink(dark), line_w);
         pen.circle({14.0f, -47.0f - ry * 0.85f}, 3.5f, ink(shade(body, 0.75f)));
@@ -349,7 +347,6 @@ void draw_monster(const Pen& root, int level, const Motion& m, const vec4& tint,
         for (float x : {-6.0f, 0.0f, 6.0f}) pen.circle(top + vec2(x, -4.0f), 1.3f, ink(shade(plate, 0.6f)));
     }
 
-    if (show_badge && m.fall <= 0.0f) badge(pen, {rx + 2.0f, -47.0f - ry - 6.0f}, level, rgb(0xFF7043), ink);
 }
 
 // ------------------------------------------------------------------ warriors
@@ -439,7 +436,7 @@ void headgear(const Pen& pen, int level, vec2 head, float r, const vec4& cloth, 
     }
 }
 
-void draw_warrior(const Pen& root, int level, const Motion& m, const vec4& tint, bool show_badge) {
+void draw_warrior(const Pen& root, int level, const Motion& m, const vec4& tint) {
     const Inks ink{m.alpha * tint.a};
     const vec4 cloth = family_color(CharacterType::Warrior, level, tint);
     const vec4 trim = level >= 13 ? kGold : mix_color(cloth, kCream, 0.55f);
@@ -549,8 +546,6 @@ void draw_warrior(const Pen& root, int level, const Motion& m, const vec4& tint,
         pen.polyline(smile, 1.6f, ink(kInk));
     }
     headgear(pen, level, head, head_r, cloth, trim, ink);
-
-    if (show_badge && m.fall <= 0.0f) badge(pen, {24.0f, -104.0f}, level, rgb(0x4FC3F7), ink);
 }
 
 }  // namespace
@@ -565,10 +560,32 @@ float CreatureArt::growth(CharacterType family, int level) {
 
 glm::vec4 CreatureArt::main_color(CharacterType family, int level) { return family_color(family, level, vec4(1.0f)); }
 
-void CreatureArt::draw(const Pen& pen, CharacterType family, int level, const CreaturePose& pose, const vec4& tint,
-                       bool show_badge) {
+void CreatureArt::draw(const Pen& pen, CharacterType family, int level, const CreaturePose& pose, const vec4& tint) {
     draw_shadow(pen, family, level, pose, tint);
-    draw_body(pen, family, level, pose, tint, show_badge);
+    draw_body(pen, family, level, pose, tint);
+}
+
+engine::PaintRect CreatureArt::draw_badge(const Pen& pen, int level, bool enemy, float alpha) {
+    constexpr float r = kBadgeRadius;
+    const Inks ink{alpha};
+    engine::TextStyle style;
+    style.size = level >= 10 ? 27.0f : 31.0f;
+    style.bold = true;
+    style.color = ink(kWhite);
+    if (enemy) {
+        // The enemy's badge is a pointed shield, the player's a round disc: the sides read apart by shape.
+        const vec2 shield[] = {{-r, -r * 0.9f}, {r, -r * 0.9f}, {r, r * 0.15f}, {0.0f, r * 1.1f}, {-r, r * 0.15f}};
+        const vec2 inner[] = {{-r + 4.0f, -r * 0.9f + 4.0f}, {r - 4.0f, -r * 0.9f + 4.0f}, {r - 4.0f, r * 0.15f - 1.0f},
+                              {0.0f, r * 1.1f - 5.5f}, {-r + 4.0f, r * 0.15f - 1.0f}};
+        pen.polygon(shield, ink(rgb(0xFF8A50)));
+        pen.polygon(inner, ink(rgb(0x4A1420)));
+        pen.text(std::to_string(level), {0.0f, -r * 0.12f - style.size * 0.62f}, style, engine::TextAlign::Center);
+        return {pen.map({-r, -r * 0.9f}), pen.map({r, r * 1.1f})};
+    }
+    pen.circle({0.0f, 0.0f}, r, ink(rgb(0x8FD8FF)));
+    pen.circle({0.0f, 0.0f}, r - 4.0f, ink(rgb(0x13284A)));
+    pen.text(std::to_string(level), {0.0f, -style.size * 0.62f}, style, engine::TextAlign::Center);
+    return {pen.map({-r, -r}), pen.map({r, r})};
 }
 
 void CreatureArt::draw_shadow(const Pen& pen, CharacterType family, int level, const CreaturePose& pose, const vec4& tint) {
@@ -578,15 +595,14 @@ void CreatureArt::draw_shadow(const Pen& pen, CharacterType family, int level, c
     shadow(pen.scaled(growth(family, level)), width, m, Inks{m.alpha * tint.a});
 }
 
-void CreatureArt::draw_body(const Pen& pen, CharacterType family, int level, const CreaturePose& pose, const vec4& tint,
-                            bool show_badge) {
+void CreatureArt::draw_body(const Pen& pen, CharacterType family, int level, const CreaturePose& pose, const vec4& tint) {
     level = std::clamp(level, 1, max_level(family));
     const Motion m = motion_for(pose, level);
     const Pen sized = pen.scaled(growth(family, level));
     if (family == CharacterType::Monster)
-        draw_monster(sized, level, m, tint, show_badge);
+        draw_monster(sized, level, m, tint);
     else
-        draw_warrior(sized, level, m, tint, show_badge);
+        draw_warrior(sized, level, m, tint);
 }
 
 CreatureFrame CreatureArt::frame_for(CharacterType family, int level, const CreaturePose& pose) {

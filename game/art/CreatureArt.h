@@ -26,19 +26,23 @@ struct CreatureFrame {
 // The two families drawn by code. Monsters are stout melee brutes that grow horns,
 // spikes, armour and bigger weapons; warriors are archers whose hood turns into a
 // helmet and then a crown, with a finer bow at each tier. Every level has its own
-// colour and size, and a badge with its number.
+// colour and size; its number is on a badge drawn apart, above everything in the world.
 class CreatureArt {
 public:
     static int max_level(CharacterType family);
     // Draws the creature with its feet at the pen's origin, facing +x; 100 units is the
     // height of a level-1 creature, higher levels stand taller.
     static void draw(const engine::Pen& pen, CharacterType family, int level, const CreaturePose& pose,
-                     const glm::vec4& tint = glm::vec4(1.0f), bool show_badge = true);
+                     const glm::vec4& tint = glm::vec4(1.0f));
     // The two halves of draw(): the shadow stays on the ground while the body bobs.
     static void draw_shadow(const engine::Pen& pen, CharacterType family, int level, const CreaturePose& pose,
                             const glm::vec4& tint = glm::vec4(1.0f));
     static void draw_body(const engine::Pen& pen, CharacterType family, int level, const CreaturePose& pose,
-                          const glm::vec4& tint = glm::vec4(1.0f), bool show_badge = true);
+                          const glm::vec4& tint = glm::vec4(1.0f));
+    // The level badge centred on the pen's origin, one unit a canvas pixel: a round disc for
+    // the player's side, a pointed shield for the enemy's. Returns where it lies on the painter.
+    static constexpr float kBadgeRadius = 23.0f;
+    static engine::PaintRect draw_badge(const engine::Pen& pen, int level, bool enemy, float alpha = 1.0f);
     static CreatureFrame frame_for(CharacterType family, int level, const CreaturePose& pose);
     // Where the drawing of a state can reach, in the pen's units around the feet.
     static engine::PaintRect bounds(CharacterType family, int level, std::string_view state);

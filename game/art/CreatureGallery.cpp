@@ -43,6 +43,7 @@ float family_rows(CharacterType family, const Pen& pen, float y, double time) {
         pose.time = time;
         CreatureArt::draw(pen.translated(min + vec2(kCell * 0.5f, kCell - 34.0f)).scaled(kCreatureHeight / 100.0f),
                           family, level, pose);
+        CreatureArt::draw_badge(pen.translated(min + vec2(36.0f, 36.0f)), level, false);
     }
     return y + rows_for(count) * kCell;
 }
@@ -80,6 +81,7 @@ void CreatureGallery::draw(engine::Painter& painter, double time) {
             const float facing = i == 6 ? -1.0f : 1.0f;
             CreatureArt::draw(pen.translated(min + vec2(kCell * 0.5f, kCell - 34.0f)).scaled(vec2(facing, 1.0f) * (kCreatureHeight / 100.0f)),
                               family, 10, poses[static_cast<std::size_t>(i)], tint);
+            CreatureArt::draw_badge(pen.translated(min + vec2(36.0f, 36.0f)), 10, i == 6);
         }
     }
     y += 2 * kCell;

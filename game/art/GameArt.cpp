@@ -7,6 +7,10 @@
 
 #include "engine/render/Pen.h"
 #include "engine/render/Visual.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Camera.h"
+#include "game/battle/Monster.h"
+#include "game/battle/Warrior.h"
 #include "game/art/BoardArt.h"
 #include "game/art/CreatureArt.h"
 #include "game/art/IconArt.h"
@@ -31,6 +35,30 @@ public:
 private:
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
+
+constexpr float kScreenWidth = 1080.0f;  // canvas pixels
+constexpr float kBarHalfHeight = 8.0f;  // canvas pixels, about, at the board's nearest row
+constexpr float kBadgeGap = 5.0f;  // canvas pixels between a badge and its bar, and between badges
+
+bool is_enemy(const engine::GameObject& creature) {
+    if (const auto* m = creature.get_component<Monster>()) return m->is_enemy;
+    if (const auto* w = creature.get_component<Warrior>()) return w->is_enemy;
+    return false;
+}
+
+// The ring on the ground that says whose side a creature fights for without colour:
+// a whole ring for the player's, four separate arcs for the enemy's.
+void side_marker(const engine::Pen& feet, bool enemy, float alpha) {
+    const engine::Pen flat = feet.scaled(glm::vec2(1.0f, 0.32f));
+    if (!enemy) {
+        flat.arc({0.0f, 0.0f}, 44.0f, 7.0f, 0.0f, 6.2832f, engine::with_alpha(engine::rgb(0xBDE9FF), alpha));
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float from = 0.25f + i * 1.5708f;
+        flat.arc({0.0f, 0.0f}, 44.0f, 8.0f, from, from + 1.07f, engine::with_alpha(engine::rgb(0xFF7A45), alpha));
+    }
+}
 
 engine::PaintRect placed(const engine::PaintRect& box, float facing, glm::vec2 scale) {
     const glm::vec2 lo = box.min * scale, hi = box.max * scale;
@@ -61,9 +89,14 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
     const CreatureFrame frame = CreatureArt::frame_for(family, level, pose);
     const float facing = sight.facing;
 
+    const bool enemy = is_enemy(sight.object);
+    // Side and level marks go with the health bar: not while dying, nor in the close-up, which hides the bar.
+    const engine::GameObject* bar = sight.object.find("HealthBar");
+    const bool marked = frame.pose.state != "die" && (!bar || bar->active_in_hierarchy());
     if (sight.visual.highlighted)
         engine::Pen(painter).translated(sight.anchor).scaled(units).ellipse({0.0f, 0.0f}, {48.0f, 14.0f},
                                                                              engine::with_alpha(engine::rgb(0xFFE066), 0.75f));
+    if (marked) side_marker(engine::Pen(painter).translated(sight.anchor).scaled(units), enemy, tint.a);
     PictureKey shadow_key;
     shadow_key.add(std::string_view("shadow")).add(family).add(level).add(frame.pose.state).add(frame.index).add(units).add(tint.a);
     painter.picture(shadow_key.value(), sight.anchor, placed(CreatureArt::shadow_bounds(family, level), 1.0f, glm::vec2(units)),
@@ -78,6 +111,55 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
                         const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * body_units);
                         CreatureArt::draw_body(pen, family, level, frame.pose, tint);
                     });
+    if (!marked) return;
+    // The badge goes beside the end of the health bar nearer the middle of the screen, where
+    // the bar never reaches and the buttons at the screen's sides do not lie; in the middle,
+    // where both neighbours' badges are, on top of the bar. A creature without a bar has it
+    // over its head.
+    const float beside = CreatureArt::kBadgeRadius + kBadgeGap;
+    glm::vec2 badge_at = sight.anchor + glm::vec2(0.0f, CreatureArt::bounds(family, level, "idle").min.y * units);
+    if (bar)
+        if (const auto* canvas = bar->get_component<engine::Canvas>()) {
+            const glm::vec3 a = sight.camera.world_to_screen(canvas->world_point({0.0f, canvas->size().y * 0.5f}));
+            const glm::vec3 b = sight.camera.world_to_screen(canvas->world_point({canvas->size().x, canvas->size().y * 0.5f}));
+            const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+            const float middle = (left + right) * 0.5f;
+            badge_at = middle < kScreenWidth * 0.4f   ? glm::vec2(right + beside, a.y)
+                       : middle > kScreenWidth * 0.6f ? glm::vec2(left - beside, a.y)
+                                                      : glm::vec2(middle, a.y - beside - kBarHalfHeight);
+        }
+    badges_.push_back({badge_at, sight.depth, level, enemy, tint.a});
+}
+
+void GameArt::draw_world_overlay(engine::Painter& painter) {
+    // Nearer creatures keep their badge's place; a badge that would lie on one already
+    // placed moves up, then aside, until it is clear.
+    std::stable_sort(badges_.begin(), badges_.end(), [](const Badge& a, const Badge& b) { return a.depth < b.depth; });
+    const float step = CreatureArt::kBadgeRadius * 2.0f + kBadgeGap;
+    const glm::vec2 half(CreatureArt::kBadgeRadius + kBadgeGap * 0.5f);
+    std::vector<engine::PaintRect> taken;
+    auto clear = [&](glm::vec2 c) {
+        return std::none_of(taken.begin(), taken.end(), [&](const engine::PaintRect& r) {
+            return c.x - half.x < r.max.x && c.x + half.x > r.min.x && c.y - half.y < r.max.y && c.y + half.y * 1.1f > r.min.y;
+        });
+    };
+    for (Badge& badge : badges_) {
+        // Kept on the screen: a creature at the board's edge has its bar's end near it.
+        badge.at.x = std::clamp(badge.at.x, half.x, kScreenWidth - half.x);
+        glm::vec2 at = badge.at;
+        for (int ring = 1; !clear(at) && ring <= 12; ++ring) {
+            const float d = step * static_cast<float>(ring);
+            for (const glm::vec2 offset : {glm::vec2(0.0f, -d), glm::vec2(-d, 0.0f), glm::vec2(d, 0.0f), glm::vec2(-d, -d), glm::vec2(d, -d)})
+                if (clear(badge.at + offset)) {
+                    at = badge.at + offset;
+                    break;
+                }
+            if (clear(at)) break;
+        }
+        taken.push_back({at - half, at + glm::vec2(half.x, half.y * 1.1f)});
+        painter.keep_clear(CreatureArt::draw_badge(engine::Pen(painter).translated(at), badge.level, badge.enemy, badge.alpha));
+    }
+    badges_.clear();
 }
 
 int GameArt::flat_layer(const engine::Visual& visual) const {
@@ -130,7 +212,7 @@ bool GameArt::draw_portrait(std::string_view name, const engine::PaintRect& box,
     PictureKey key;
     key.add(std::string_view("portrait")).add(family).add(level).add(scale).add(tint);
     painter.picture(key.value(), origin, {reach.min * scale, reach.max * scale}, [&](engine::Painter& p, glm::vec2 at) {
-        CreatureArt::draw(engine::Pen(p).translated(at).scaled(scale), family, level, pose, tint, false);
+        CreatureArt::draw(engine::Pen(p).translated(at).scaled(scale), family, level, pose, tint);
     });
     return true;
 }
@@ -149,7 +231,7 @@ bool GameArt::draw_icon(std::string_view name, const engine::PaintRect& box, con
         // The highest level stands about twice as tall as level 1: fit that into the box.
         const float unit = std::min(size.x, size.y) / 230.0f;
         const engine::Pen feet = engine::Pen(painter).translated({box.center().x, box.max.y - size.y * 0.05f}).scaled(unit);
-        CreatureArt::draw(feet, family, level, CreaturePose{}, tint, false);
+        CreatureArt::draw(feet, family, level, CreaturePose{}, tint);
         return true;
     }
     return IconArt::draw(engine::Pen(painter).translated(box.center()), name, std::min(size.x, size.y), tint);

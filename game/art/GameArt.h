@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/render/ArtLibrary.h"
 #include "game/art/CreatureArt.h"
 
@@ -9,6 +11,9 @@ class GameArt final : public engine::ArtLibrary {
 public:
     int flat_layer(const engine::Visual& visual) const override;
     bool draw_visual(const engine::VisualSight& sight, engine::Painter& painter) override;
+    // The level badges of the creatures drawn this frame, over everything in the world and
+    // never over one another.
+    void draw_world_overlay(engine::Painter& painter) override;
     bool draw_icon(std::string_view name, const engine::PaintRect& box, const glm::vec4& tint,
                    engine::Painter& painter) override;
 
@@ -18,4 +23,13 @@ private:
     // A creature is two kept pictures: its shadow on the ground and its body in one
     // frame of its pose, so a battle of forty creatures costs forty-odd copies a frame.
     void draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CharacterType family);
+
+    struct Badge {
+        glm::vec2 at;   // canvas pixels: beside the left end of the creature's health bar
+        float depth;
+        int level;
+        bool enemy;
+        float alpha;
+    };
+    std::vector<Badge> badges_;
 };

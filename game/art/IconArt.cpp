@@ -139,6 +139,15 @@ void lock(const Pen& p, const Tint& c) {
     p.triangle({-4.0f, 16.0f}, {4.0f, 16.0f}, {0.0f, 30.0f}, c(kInk));
 }
 
+// A waste bin with its lid: the bin beside the board.
+void bin(const Pen& p, const Tint& c) {
+    const vec2 body[] = {{-30.0f, -18.0f}, {30.0f, -18.0f}, {24.0f, 42.0f}, {-24.0f, 42.0f}};
+    p.polygon_outlined(body, c(rgb(0xB0BEC5)), c(kInk), 5.0f);
+    for (float x : {-12.0f, 0.0f, 12.0f}) p.line({x, -8.0f}, {x * 0.85f, 32.0f}, 5.0f, c(rgb(0x78909C)));
+    p.rounded_rect_outlined({-38.0f, -32.0f}, {38.0f, -20.0f}, 4.0f, c(rgb(0xCFD8DC)), c(kInk), 4.0f);
+    p.rounded_rect_outlined({-10.0f, -42.0f}, {10.0f, -32.0f}, 3.0f, c(rgb(0xCFD8DC)), c(kInk), 4.0f);
+}
+
 // A pointer with its tip at the bottom: the result screens' multiplier arrow.
 void arrow(const Pen& p, const Tint& c) {
     const vec2 shape[] = {{-30.0f, -44.0f}, {30.0f, -44.0f}, {30.0f, -4.0f}, {0.0f, 44.0f}, {-30.0f, -4.0f}};
@@ -171,7 +180,8 @@ struct Entry {
     IconDraw draw;
 };
 
-constexpr std::array<Entry, 11> kIcons = {{{"arrow", arrow},
+constexpr std::array<Entry, 12> kIcons = {{{"arrow", arrow},
+                                          {"bin", bin},
                                           {"hand", hand},
                                           {"coin", coin},
                                           {"gem", gem},

@@ -72,6 +72,14 @@ void Cadre::hide_color_cadre() {
     if (highlight) highlight->highlighted = false;
 }
 
+void Cadre::OnEnable() {
+    if (highlight && &highlight->game_object() != &game_object()) highlight->game_object().set_active(true);
+}
+
+void Cadre::OnDisable() {
+    if (highlight && &highlight->game_object() != &game_object()) highlight->game_object().set_active(false);
+}
+
 void Cadre::hide_all_monster() { hide_all(list_dinosaurs); }
 void Cadre::hide_all_warriors() { hide_all(list_warriors); }
 

@@ -37,6 +37,10 @@ public:
     engine::Handle<engine::ParticleEffect> effect_two;  // the creature turns into the next level
     engine::Handle<engine::Visual> highlight;            // the cell's own tile, lit as drop target
 
+    // The tile shows and hides with its cell (the close-up hides every cell).
+    void OnEnable() override;
+    void OnDisable() override;
+
     bool HasCreature() const { return has_din || has_warrior; }
     void color_cadre();
     void hide_color_cadre();

@@ -15,11 +15,11 @@ namespace ui_build = engine::ui_build;
 namespace {
 
 constexpr float kLevelOneHeight = 1.2f;  // world units; the drawing grows with the level
-constexpr glm::vec2 kBarPixels{110.0f, 16.0f};
+constexpr glm::vec2 kBarPixels{90.0f, 16.0f};
 constexpr float kBarScale = 0.01f;       // canvas pixels to world units
 constexpr float kBarGap = 0.2f;          // between the top of the drawing and the bar
 constexpr float kBarTowardsCamera = -0.2f;  // the bar is drawn in front of its creature's head
-constexpr float kCoinTextGap = 0.35f;    // a coin text starts just above the health bar
+constexpr float kCoinTextGap = 0.95f;    // a coin text starts clear above the health bar and its badge
 
 float drawn_height(CharacterType family, int level) { return CreatureFactory::drawn_size(family, level).y; }
 

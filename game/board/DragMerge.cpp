@@ -218,6 +218,10 @@ void DragMerge::drop() {
         if (ModeHud* hud = ModeHud::get()) hud->DoneMoveTutorial();
     }
     Cadre* t = f_.current.get();
+    if (c && c->HasCreature() && rules_.over_bin && rules_.over_bin(engine::input().pointer_position())) {
+        drop_on_bin(*c);
+        return;
+    }
     if (!t || !c) {
         f_.can_move = false;
         return;
@@ -227,6 +231,33 @@ void DragMerge::drop() {
                 [&](auto family) { drop_on<decltype(family)>(*c, *t); });
     t->set_active_false();
     forget_drag();
+}
+
+// Let go over the bin: the creature goes home first (the bin may ask before it takes it).
+void DragMerge::drop_on_bin(Cadre& from) {
+    for (Cadre* cell : {f_.current.get(), &from}) {
+        if (!cell) continue;
+        cell->hide_color_cadre();
+        cell->set_active_false();
+    }
+    with_family(from.has_din ? CharacterType::Monster : CharacterType::Warrior,
+                [&](auto family) { put_home<decltype(family)>(from); });
+    forget_drag();
+    if (rules_.drop_in_bin) rules_.drop_in_bin(from);
+}
+
+void DragMerge::remove(Cadre& cell) {
+    if (!cell.HasCreature()) return;
+    with_family(cell.has_din ? CharacterType::Monster : CharacterType::Warrior, [&](auto family) {
+        using Family = decltype(family);
+        cell.*Family::has = false;
+        if (Players* players = Players::Instance.get()) std::invoke(Family::leave, *players, Family::creature(cell));
+        put_home<Family>(cell);
+        std::invoke(Family::hide_all, cell);
+        Family::set_level(cell, 0);
+    });
+    get_to_list_empty_cadres(&cell);
+    save();
 }
 
 template <class Family>

@@ -20,6 +20,10 @@ struct DragMergeRules {
     bool reveals_new_levels = false;  // a merge to a level never held runs the close-up
     std::function<void()> record_merge;  // what a merge counts (tutorial, level ledger, daily task)
     std::function<void()> save;          // writes the board after a move or merge; empty: nothing is stored
+    // The bin beside the board: whether a pointer (canvas pixels) lies over it, and what
+    // dropping a creature there does. Empty: the mode has no bin.
+    std::function<bool(glm::vec2)> over_bin;
+    std::function<void(Cadre&)> drop_in_bin;
 };
 
 // The board's hand: turns the finger into picks, drags, moves and merges between
@@ -57,6 +61,9 @@ public:
     void restore(Cadre& cell, int level);
     void restore_empty(Cadre& cell);
 
+    // Takes the creature off the cell for good (the bin): off the roster, the cell empty, the board saved.
+    void remove(Cadre& cell);
+
     void get_to_list_empty_cadres(Cadre* cdr);
     void delete_from_list_cadres(Cadre* cdr);
 
@@ -74,6 +81,7 @@ private:
     void choose_target();
     void follow();
     void drop();
+    void drop_on_bin(Cadre& from);
     void cancel_drag();
     void forget_drag();  // no drag under way any more
     // A cell that got a new creature while it was the drop target stops being one.

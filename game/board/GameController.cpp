@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "game/board/BoardBin.h"
 #include "game/core/CreatureFamily.h"
 #include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
@@ -27,6 +28,13 @@ DragMergeRules GameController::main_rules() {
         }
     };
     rules.save = [this] { save_details_cadres(); };
+    rules.over_bin = [](glm::vec2 point) {
+        const BoardBin* bin = BoardBin::get();
+        return bin && bin->covers(point);
+    };
+    rules.drop_in_bin = [](Cadre& cell) {
+        if (BoardBin* bin = BoardBin::get()) bin->take(cell);
+    };
     return rules;
 }
 

@@ -49,6 +49,8 @@ public:
     void add_monster_to_scene(int index, int level);
     void add_warrior_to_scene(int index, int level);
     void save_details_cadres();
+    // The bin's removal: the creature leaves the board and the board is saved.
+    void remove_from_board(Cadre& cell) { drag_merge_.remove(cell); }
     void get_to_list_empty_cadres(Cadre* cdr) { drag_merge_.get_to_list_empty_cadres(cdr); }
     void delete_from_list_cadres(Cadre* cdr) { drag_merge_.delete_from_list_cadres(cdr); }
 

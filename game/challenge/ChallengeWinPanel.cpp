@@ -40,6 +40,7 @@ void ChallengeWinPanel::Start() {
     direction = {1.0f, 0.0f};
     bar_.emplace(ChallengeZones(), arrowMinPosX, arrowMaxPosX, speedArrow);
     bar_->start_right();
+    Sweep(0.0f);  // the multiplied prize shows from the panel's first frame, not only after the first sweep
     start_routine(engine::show_after(noThanksBtn, NoThanksDelay));
 }
 

@@ -62,6 +62,9 @@ void read_creatures(const std::filesystem::path& path, GameContent& content) {
             reader.fail(fmt::format("unlock_gems[{}]", i), "must be a whole number of gems, 0 or more");
         content.unlock_gems.push_back(gems[i].get<int>());
     }
+    // Never all of it back: a creature bought and binned at once must cost the player something.
+    content.bin_refund_percent = reader.whole(reader.root(), "file", "bin_refund_percent", 0, 99);
+    content.bin_confirm_above_level = reader.whole(reader.root(), "file", "bin_confirm_above_level", 1, Utility::MonstersCount);
 }
 
 EnemyPlacement read_enemy(const ContentReader& reader, const nlohmann::json& o, const std::string& entry) {

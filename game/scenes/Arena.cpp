@@ -31,10 +31,11 @@ engine::Camera& add_camera(engine::Scene& scene) {
 void add_ground(engine::Scene& scene) {
     engine::GameObject& ground = scene.create("Ground");
     ground.layer = BoardLayout::GroundLayer;
-    ground.transform.set_position({0.0f, 0.0f, 6.0f});
+    // From behind the player's row to past the top of the screen: no strip of sky shows.
+    ground.transform.set_position({0.0f, 0.0f, 19.0f});
     auto& visual = ground.add_component<engine::Visual>();
     visual.kind = "ground";
-    visual.size = {18.0f, 0.1f, 34.0f};
+    visual.size = {18.0f, 0.1f, 60.0f};
     auto& box = ground.add_component<engine::BoxCollider>();
     box.center = {0.0f, -0.05f, 0.0f};  // its top is the ground plane
     box.size = visual.size;
@@ -57,11 +58,14 @@ engine::ParticleEffect& add_effect(engine::GameObject& cell, const char* name, g
     return effect;
 }
 
-Cadre& add_cell(engine::Scene& scene, int slot, const CreatureFactory& factory) {
+Cadre& add_cell(engine::Scene& scene, int slot, const CreatureFactory& factory, engine::GameObject& grid) {
     engine::GameObject& o = scene.create(fmt::format("Cadre_{}", slot));
     o.layer = BoardLayout::CadreLayer;
     o.transform.set_position(BoardLayout::slot_position(slot));
-    auto& tile = o.add_component<engine::Visual>();
+    // The tile is drawn apart from the cell, so the grid can go while its creatures fight on.
+    engine::GameObject& tile_object = grid.add_child(fmt::format("Tile_{}", slot));
+    tile_object.transform.set_position(BoardLayout::slot_position(slot));
+    auto& tile = tile_object.add_component<engine::Visual>();
     tile.kind = "cell";
     tile.size = {1.15f, 0.1f, 1.15f};
     auto& box = o.add_component<engine::BoxCollider>();
@@ -109,7 +113,8 @@ Arena build_arena(engine::Scene& scene, const GameContent& content) {
     scene.create("Players").add_component<Players>();
     scene.create("Enemies").add_component<Enemies>();
     const CreatureFactory factory(content, camera.transform().rotation());
-    Arena arena{camera, {}};
-    for (int slot = 0; slot < BoardLayout::Slots; ++slot) arena.cells.emplace_back(&add_cell(scene, slot, factory));
+    engine::GameObject& grid = scene.create("cadre_mesh");
+    Arena arena{camera, {}, &grid};
+    for (int slot = 0; slot < BoardLayout::Slots; ++slot) arena.cells.emplace_back(&add_cell(scene, slot, factory, grid));
     return arena;
 }

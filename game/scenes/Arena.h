@@ -16,6 +16,7 @@ class Scene;
 struct Arena {
     engine::Camera& camera;
     std::vector<engine::Handle<Cadre>> cells;  // slot order
+    engine::Handle<engine::GameObject> grid;   // the drawing of the cells, hidden when the fight starts
 };
 
 Arena build_arena(engine::Scene& scene, const GameContent& content);

@@ -4,6 +4,7 @@
 #include "game/board/BoardLayout.h"
 #include "game/challenge/ChallengeModeController.h"
 #include "game/challenge/ChallengeModeManager.h"
+#include "game/challenge/ChallengeUiManager.h"
 #include "game/scenes/Arena.h"
 #include "game/scenes/ChallengeHudBuilder.h"
 
@@ -19,4 +20,6 @@ void build_challenge_scene(engine::Scene& scene) {
     board.ListCarde = std::move(arena.cells);
     for (const LevelLineUp& line_up : content->challenges) board.levelList.emplace_back(line_up, *content);
     build_challenge_hud(scene);
+    if (engine::GameObject* hud = scene.find("ChallengeUiManager"))
+        hud->get_component<ChallengeUiManager>()->cadre_mesh = arena.grid;
 }

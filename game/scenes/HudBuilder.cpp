@@ -13,6 +13,7 @@
 #include "game/scenes/hud/FlyingRewardsBuilder.h"
 #include "game/scenes/hud/GameControlBuilder.h"
 #include "game/scenes/hud/NewCharacterPanelsBuilder.h"
+#include "game/scenes/hud/CreatureBinBuilder.h"
 #include "game/scenes/hud/DialogOfferBuilder.h"
 #include "game/scenes/hud/SettingPanelBuilder.h"
 #include "game/scenes/hud/SideButtonsBuilder.h"
@@ -71,6 +72,7 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     build_setting_panel(canvas, hud);
     build_new_character_panels(canvas, hud);
     build_dialog_offer(canvas, hud, content);
+    build_creature_bin(ingame, canvas, hud, content);
     build_unavailable_ads_notice(canvas, hud);
     build_flying_rewards(canvas, hud);
     hud.loadingPanel = &hud_widgets::loading_cover(canvas);

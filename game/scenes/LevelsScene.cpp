@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/board/BoardLayout.h"
 #include "game/board/GameController.h"
+#include "game/hud/UiManager.h"
 #include "game/scenes/Arena.h"
 #include "game/scenes/HudBuilder.h"
 
@@ -17,4 +18,5 @@ void build_levels_scene(engine::Scene& scene) {
     board.list_cadres = std::move(arena.cells);
     for (const LevelLineUp& line_up : content->levels) board.levels_list.emplace_back(line_up, *content);
     build_levels_hud(scene, board);
+    if (engine::GameObject* hud = scene.find("UiManager")) hud->get_component<UiManager>()->cadre_mesh = arena.grid;
 }

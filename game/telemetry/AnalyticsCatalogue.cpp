@@ -85,6 +85,8 @@ std::vector<AnalyticsEventShape> catalogue()
          {level_name(), text("status", {"in", "out"}), text("currency", {"coin", "gem"}), integer("value"),
           text("item_id")}},
         {"qor_unlock_achievement", "", false, {level_name(), text("achievement_id")}},
+        {"qor_remove_creature", "", false,
+         {level_name(), text("item_name", {"wumple", "brazzon"}), integer("creature_level"), integer("value")}},
     };
 }
 

@@ -6,12 +6,15 @@
 #include "engine/ui/UiShow.h"
 #include "game/battle/Enemies.h"
 #include "game/battle/Players.h"
+#include "game/board/BoardBin.h"
 #include "game/board/GameController.h"
+#include "game/challenge/ChallengeUiManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Utility.h"
 #include "game/daily/DailyTaskPanel.h"
 #include "game/daily/TaskItem.h"
 #include "game/hud/BoxRewardCoin.h"
+#include "game/hud/CreatureBin.h"
 #include "game/hud/DialogOffer.h"
 #include "game/hud/NewCharacterPanel.h"
 #include "game/hud/SpinPrize.h"
@@ -95,6 +98,7 @@ void BalancePlayer::prepare(Attempt& attempt) {
     }
     for (int actions = 0; actions < 400; ++actions) {
         settle();
+        if (follow_tutorial(attempt)) continue;
         if (merge_a_pair()) continue;
         if (strategy_.watches_ads && strategy_.uses_economy && take_hot_reward(attempt)) continue;
         if (buy(attempt)) continue;
@@ -187,7 +191,9 @@ std::optional<CharacterType> BalancePlayer::family_to_buy(bool ads) const {
                    : (shown(m ? hud->btn_monster_ : hud->btn_warrior_) || !GameManager::instance->HasDoneTutorial());
     };
     std::vector<CharacterType> choices;
-    if (strategy_.only_family)
+    if (next_family_)
+        choices = {*next_family_};
+    else if (strategy_.only_family)
         choices = {*strategy_.only_family};
     else if (price(CharacterType::Warrior) < price(CharacterType::Monster))
         choices = {CharacterType::Warrior, CharacterType::Monster};
@@ -212,6 +218,7 @@ bool BalancePlayer::buy(Attempt& attempt) {
     else
         hud->btn_add_warrior();
     if (coins() == before) return false;
+    next_family_.reset();
     attempt.record.spent_coins += before - coins();
     ++attempt.record.bought;
     game_.step();
@@ -267,11 +274,95 @@ bool BalancePlayer::take_hot_reward(Attempt& attempt) {
     return placed > 0;
 }
 
-// A full board without a pair: the weakest creature goes into the bin, when the player
-// could buy a stronger start in its place.
+// A new player does what the tutorial asks, whatever their strategy: buys the family its button
+// offers, drags where the hand points (the merge it shows is the lowest pair, made anyway), and
+// follows the pointer into the challenge, from which this player comes straight back.
+bool BalancePlayer::follow_tutorial(Attempt& attempt) {
+    UiManager* hud = game_.hud();
+    if (!hud) return false;
+    switch (hud->tutorials().step()) {
+        case Tutorials::Step::BuyWarrior:
+        case Tutorials::Step::BuyMonster: {
+            const int before = coins();
+            if (hud->tutorials().step() == Tutorials::Step::BuyWarrior)
+                hud->OnClickAddWarriorTutorialBtn();
+            else
+                hud->OnClickAddMonsterTutorialBtn();
+            if (coins() == before) return false;
+            attempt.record.spent_coins += before - coins();
+            ++attempt.record.bought;
+            game_.seconds(1.0);  // the creature lands before the hand shows what to do with it
+            return true;
+        }
+        case Tutorials::Step::Move: {
+            const auto& aim = hud->tutorials().hand().aim();
+            if (!aim) return false;
+            game_.drag(aim->from, aim->to);
+            return true;
+        }
+        case Tutorials::Step::ChallengeMode:
+            hud->OnClickChallengeBtnTutorial();
+            game_.run_until([] { return ChallengeUiManager::Instance.get() != nullptr; }, SettleCapSeconds);
+            if (ChallengeUiManager* challenge = ChallengeUiManager::Instance.get()) challenge->OnClickBackBtn();
+            game_.run_until([&] { return game_.board_ready(); }, SettleCapSeconds);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A full board without a pair, and coins for the next creature. The player keeps the family
+// whose run of levels 1, 2, 3 ... is longest (a level-1 creature bought for it merges all the
+// way up that run) and bins the weakest creature outside the run; the next purchase is that
+// family. With no level 1 on the board the weakest creature goes, and the next purchase brings one.
 bool BalancePlayer::bin_weakest(Attempt& attempt) {
-    (void)attempt;
-    return false;
+    GameController* board = game_.board();
+    BoardBin* bin = BoardBin::get();
+    if (!board || !bin || !board_full() || !game_.board_ready() || !family_to_buy(false)) return false;
+    struct Held {
+        int cell;
+        CharacterType family;
+        int level;
+    };
+    std::vector<Held> held;
+    for (int i = 0; i < static_cast<int>(board->list_cadres.size()); ++i)
+        if (const Cadre* c = board->list_cadres[i].get(); c && c->HasCreature())
+            held.push_back({i, c->has_din ? CharacterType::Monster : CharacterType::Warrior,
+                            c->has_din ? static_cast<int>(c->monster_type) : static_cast<int>(c->warrior_type)});
+    auto run_of = [&](CharacterType family) {
+        int run = 0;
+        while (std::any_of(held.begin(), held.end(),
+                           [&](const Held& h) { return h.family == family && h.level == run + 1; }))
+            ++run;
+        return run;
+    };
+    std::vector<CharacterType> families{CharacterType::Monster, CharacterType::Warrior};
+    if (strategy_.only_family) families = {*strategy_.only_family};
+    std::optional<CharacterType> keep;
+    int best = 0;
+    for (CharacterType family : families) {
+        const int run = run_of(family);
+        if (run > best && coins() >= price(family)) {
+            best = run;
+            keep = family;
+        }
+    }
+    const Held* weakest = nullptr;
+    for (const Held& h : held) {
+        if (keep && h.family == *keep && h.level <= best) continue;  // the run the next purchase climbs
+        if (!weakest || h.level < weakest->level) weakest = &h;
+    }
+    if (!weakest) return false;
+    const int before = coins();
+    game_.drag_to_point(weakest->cell, bin->centre());
+    if (auto* creature_bin = dynamic_cast<CreatureBin*>(bin); creature_bin && creature_bin->IsAsking())
+        creature_bin->OnClickRemove();
+    game_.seconds(1.6);  // the refund flies in
+    if (board_full()) return false;
+    ++attempt.record.binned;
+    attempt.record.refund_coins += coins() - before;
+    next_family_ = keep;
+    return true;
 }
 
 void BalancePlayer::claim_treasure(Attempt& attempt) {

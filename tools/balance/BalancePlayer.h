@@ -38,6 +38,7 @@ private:
     void wait_for_next_attempt(const void* previous_hud);
     // Waits until the board takes input again, closing the reveal panels that stop it.
     void settle();
+    bool follow_tutorial(Attempt& attempt);
     bool merge_a_pair();
     std::optional<CharacterType> family_to_buy(bool ads) const;
     bool buy(Attempt& attempt);
@@ -61,6 +62,7 @@ private:
     BalanceGame game_;
     BalanceStrength strength_;
     std::mt19937_64 choices_;  // the player's own choices (when to stop the arrow), replayed by the seed
+    std::optional<CharacterType> next_family_;  // the family a bin removal made room for
     int battles_ = 0;
     int battles_today_ = 0;
 };

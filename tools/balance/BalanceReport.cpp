@@ -47,13 +47,13 @@ std::string short_number(double v) {
 
 void BalanceReport::write_csv(const StrategyRun& run, const std::filesystem::path& file) {
     std::ofstream out = open_for_writing(file);
-    out << "level,hard,won,attempts,battles_total,hit_coins,reward_coins,spent_coins,coins_after,price_monster,"
+    out << "level,hard,won,attempts,battles_total,hit_coins,reward_coins,refund_coins,spent_coins,coins_after,price_monster,"
            "price_warrior,bought,ad_creatures,ads_watched,binned,offers_bought,board_strength,enemy_strength,"
            "top_monster,top_warrior,board_creatures\n";
     for (const LevelRecord& r : run.levels)
-        out << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{:.6g},{:.6g},{},{},{}\n", r.level,
+        out << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{:.6g},{:.6g},{},{},{}\n", r.level,
                            int{r.hard}, int{r.won}, r.attempts, r.battles_total, r.hit_coins, r.reward_coins,
-                           r.spent_coins, r.coins_after, r.price_monster, r.price_warrior, r.bought, r.ad_creatures,
+                           r.refund_coins, r.spent_coins, r.coins_after, r.price_monster, r.price_warrior, r.bought, r.ad_creatures,
                            r.ads_watched, r.binned, r.offers_bought, r.board_strength, r.enemy_strength, r.top_monster,
                            r.top_warrior, r.board_creatures);
 }
@@ -78,6 +78,35 @@ double BalanceReport::hit_share(const StrategyRun& run) {
     return hits + rewards > 0 ? hits / (hits + rewards) : 0;
 }
 
+double BalanceReport::spike(const StrategyRun& run, int level) {
+    const auto& levels = run.levels;
+    if (level < 1 || level > static_cast<int>(levels.size()) || !levels[level - 1].won) return 0;
+    double sum = 0;
+    int count = 0;
+    for (int other = level - 2; other <= level + 2; ++other) {
+        if (other == level || other < 1 || other > static_cast<int>(levels.size())) continue;
+        const LevelRecord& r = levels[other - 1];
+        if (r.hard || !r.won) continue;
+        sum += r.attempts;
+        ++count;
+    }
+    return count ? levels[level - 1].attempts / (sum / count) : 0;
+}
+
+std::vector<int> BalanceReport::walls(const StrategyRun& run) {
+    std::vector<int> found;
+    const auto& levels = run.levels;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const LevelRecord& r = levels[i];
+        if (r.hard || !r.won || r.attempts < 4) continue;
+        std::vector<int> around;
+        for (std::size_t j = i >= 5 ? i - 5 : 0; j < std::min(levels.size(), i + 6); ++j)
+            if (j != i && !levels[j].hard && levels[j].won) around.push_back(levels[j].attempts);
+        if (!around.empty() && r.attempts >= 3 * median(around)) found.push_back(r.level);
+    }
+    return found;
+}
+
 void BalanceReport::write_markdown(const std::vector<StrategyRun>& runs, std::uint64_t seed,
                                    const std::filesystem::path& file, const std::string& notes) {
     const std::string kept = kept_text(file);
@@ -93,6 +122,35 @@ void BalanceReport::write_markdown(const std::vector<StrategyRun>& runs, std::ui
         page << fmt::format("| {} | {} | {} of {} | {} | {} | {} | {:.0f} % | {:.0f} s |\n", run.strategy.name,
                             run.strategy.summary(), levels_won(run), run.levels.size(), battles,
                             median_attempts(run, false), median_attempts(run, true), 100 * hit_share(run), run.seconds);
+    }
+
+    page << "\n### Against the targets\n\nEach hard level's spike is its attempts over the mean of the ordinary levels "
+            "up to two on either side. A wall is an ordinary level that took at least 4 attempts and three times "
+            "the median of the ten ordinary levels around it.\n\n| strategy | longest ordinary run (attempts) | walls |";
+    std::vector<int> hard;
+    if (!runs.empty())
+        for (const LevelRecord& r : runs.front().levels)
+            if (r.hard) hard.push_back(r.level);
+    for (int level : hard) page << " spike " << level << " |";
+    page << "\n|---|---|---|";
+    for (std::size_t i = 0; i < hard.size(); ++i) page << "---|";
+    page << "\n";
+    for (const StrategyRun& run : runs) {
+        int worst = 0, worst_level = 0;
+        for (const LevelRecord& r : run.levels)
+            if (!r.hard && r.won && r.attempts > worst) {
+                worst = r.attempts;
+                worst_level = r.level;
+            }
+        std::string wall_list;
+        for (int level : walls(run)) wall_list += (wall_list.empty() ? "" : ", ") + std::to_string(level);
+        page << fmt::format("| {} | {} (level {}) | {} |", run.strategy.name, worst, worst_level,
+                            wall_list.empty() ? "none" : wall_list);
+        for (int level : hard) {
+            const double x = spike(run, level);
+            page << (x > 0 ? fmt::format(" {:.1f} |", x) : std::string(" - |"));
+        }
+        page << "\n";
     }
 
     page << "\n### Plots\n\nEach sheet: attempts per level (hard levels in red), level against battles fought, the "

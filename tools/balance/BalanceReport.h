@@ -26,4 +26,9 @@ public:
     static double median_attempts(const StrategyRun& run, bool hard);
     static int levels_won(const StrategyRun& run);
     static double hit_share(const StrategyRun& run);
+    // A hard level's attempts over the mean attempts of the ordinary levels up to two on either side.
+    static double spike(const StrategyRun& run, int level);
+    // Ordinary levels that took at least 4 attempts and at least three times the median of the ten
+    // ordinary levels around them: walls the player was not warned of.
+    static std::vector<int> walls(const StrategyRun& run);
 };

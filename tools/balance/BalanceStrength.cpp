@@ -27,6 +27,6 @@ double BalanceStrength::of(const LevelLineUp& line_up) const {
 double BalanceStrength::ceiling(CharacterType family, int cells) const {
     const int top = static_cast<int>(family == CharacterType::Monster ? content_.monsters.size() : content_.warriors.size());
     std::vector<Creature> army;
-    for (int level = top; level > 0 && static_cast<int>(army.size()) < cells; --level) army.push_back({family, level});
+    for (int level = std::min(top, cells); level > 0; --level) army.push_back({family, level});
     return of(army);
 }

@@ -16,7 +16,9 @@ public:
     explicit BalanceStrength(const GameContent& content) : content_(content) {}
     double of(const std::vector<Creature>& army) const;
     double of(const LevelLineUp& line_up) const;
-    // The strongest army one family can stand on the 15 cells: levels top, top - 1, ... down the cells.
+    // The strongest army one family can build on `cells` cells: a staircase from level `cells`
+    // down to 1. Building level k takes k cells at once (levels k - 1 down to 1 and a second
+    // level 1), so no higher level is ever reached.
     double ceiling(CharacterType family, int cells) const;
 
 private:

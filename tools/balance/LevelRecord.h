@@ -10,6 +10,7 @@ struct LevelRecord {
     int battles_total = 0;     // battles fought since the fresh profile, this level's included
     std::int64_t hit_coins = 0;    // coins the battles' hits paid on it
     std::int64_t reward_coins = 0; // coins from everything else: claims, treasure, daily tasks, challenges
+    std::int64_t refund_coins = 0; // coins the bin paid back
     std::int64_t spent_coins = 0;  // coins paid for creatures
     int coins_after = 0;           // the balance after the win
     int price_monster = 0;         // prices after the win

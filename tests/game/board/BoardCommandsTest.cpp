@@ -39,6 +39,13 @@ TEST_F(BoardCommands, DragMovesThroughTheRealInputAndBoardReportsTheResult) {
     EXPECT_EQ(run("board"), reply);
 }
 
+TEST_F(BoardCommands, DragOntoTheBinTakesTheCreatureOffTheBoard) {
+    const auto reply = run("drag 12 bin");
+    EXPECT_TRUE(reply["slots"][12]["family"].is_null());
+    EXPECT_EQ(reply["players"]["monsters"], 0);
+    EXPECT_EQ(stored_monster(12), 0);
+}
+
 TEST_F(BoardCommands, DebugPlacesIntoTheFirstEmptyCellAndSaves) {
     auto reply = run("debug place warrior 7");
     EXPECT_EQ(reply["slots"][0]["family"], "warrior");
@@ -54,7 +61,7 @@ TEST_F(BoardCommands, DebugPlacesIntoTheFirstEmptyCellAndSaves) {
 
 TEST_F(BoardCommands, BadArgumentsAreAnsweredWithTheirProblem) {
     const std::pair<const char*, const char*> cases[] = {
-        {"drag 12", "usage: drag I J"},
+        {"drag 12", "usage: drag I J|bin"},
         {"drag 12 15", "J must be a cell from 0 to 14, got 15"},
         {"drag x 1", "I must be a whole number, got 'x'"},
         {"board now", "usage: board"},

@@ -2,26 +2,12 @@
 
 #include <filesystem>
 
-#include "engine/sdl/SdlOffscreen.h"
-#include "engine/sdl/SdlRenderer.h"
-#include "game/art/GameArt.h"
 #include "game/board/BoardLayout.h"
-#include "tests/game/board/BoardFixture.h"
+#include "tests/game/board/DrawnBoardScene.h"
 
 namespace {
 
-// The levels scene drawn by the software renderer, as a headless screenshot takes it.
-struct BoardLook : BoardScene {
-    engine::sdl::SdlOffscreen picture{{1080, 1920}};
-    engine::sdl::SdlRenderer* renderer = nullptr;
-
-    BoardLook() {
-        auto owned = std::make_unique<engine::sdl::SdlRenderer>(picture.renderer(), std::make_unique<GameArt>(), false);
-        renderer = owned.get();
-        engine.set_renderer(std::move(owned));
-    }
-    ~BoardLook() override { engine.set_renderer(nullptr); }  // the picture goes before the engine
-
+struct BoardLook : DrawnBoardScene {
     std::vector<std::uint32_t> frame() {
         engine.step();
         return picture.pixels();

@@ -147,3 +147,17 @@ TEST(ChallengeWinPanel, TheBarIsDrawnUnderBothTurningPointsWithTheMultiplierPaid
         EXPECT_EQ(zone_under(turning_point), "x" + std::to_string(panel.multi));
     }
 }
+
+TEST(ChallengeWinPanel, TheMultipliedPrizeShowsFromThePanelsFirstFrame) {
+    WonChallenge game;
+    game.enter(6, 1000);
+    game.manager().SetRewardCoin(16000);
+    game.give_coins(0);
+    game.tap("fightBtn");
+    game.kill_enemies();
+    ChallengeWinPanel& panel = game.win_panel();
+    ASSERT_TRUE(game.run_until([&] { return panel.game_object().active_in_hierarchy(); }));
+    // The frame that first draws the panel has run Start but no Update of it yet.
+    EXPECT_EQ(panel.coinMultiTxt->text, Utility::CoinAmountToString(16000 * panel.multi));
+    EXPECT_GT(panel.multi, 0);
+}

@@ -180,6 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
               ": listPrice[0]: must be 1 to 1000000000, got 0"},
         Fault{"OfferPriceMissing", "offers.json", [](auto& d) { d["list_price"].erase(5); },
               ": list_price: must list 6 values, found 5"},
+        Fault{"BinPaysEverythingBack", "creatures.json", [](auto& d) { d["bin_refund_percent"] = 100; },
+              ": file: 'bin_refund_percent' must be 0 to 99, got 100"},
         Fault{"NumberPastTheTopOf64Bits", "creatures.json",
               [](auto& d) { d["warriors"][0]["health"] = 9223372036854775808ull; },
               ": warriors[0]: 'health' must be 1 to"},

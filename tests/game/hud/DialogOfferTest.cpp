@@ -61,13 +61,14 @@ TEST_P(HardLevelOffer, ShowsTheCreatureOfItsPositionWithItsRealStatsAndBuyingPla
     EXPECT_EQ(game.offer().price->text, std::to_string(price));
     EXPECT_TRUE(game.buy_interactable());
 
-    const GameController* before = &game.board();
+    // A handle, not an address: the restarted board may be built where the old one stood.
+    const engine::Handle<GameController> before = &game.board();
     game.tap("btn_buy_offer");
     EXPECT_EQ(game.profile().get_gem(), 1000 - price);
     // The first empty cell (slot 1) holds it before the reload, so the restarted level shows it.
     const std::string key = (c.monster ? "monster_type" : "warrior_type") + std::string("1");
     EXPECT_EQ(PrefManager::GetInt(key), c.creature_level);
-    ASSERT_TRUE(game.run_until([&] { return GameController::Instance && GameController::Instance.get() != before; }, 5.0))
+    ASSERT_TRUE(game.run_until([&] { return GameController::Instance && !before; }, 5.0))
         << "the level restarts";
     game.frames(2);
     const Cadre& cell = *game.board().list_cadres[1];

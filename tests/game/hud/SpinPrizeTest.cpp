@@ -108,11 +108,11 @@ TEST(SpinPrize, ClaimAtLevelSevenPaysAfterTheAdLogsInThePartsOrderAndReloads) {
     EXPECT_NE(TimeUtils::GetActionTime("load_time_win_to_ingame"), 0.0);
 
     ASSERT_TRUE(game.run_until([&] { return game.hud().TotalCoinInLevel() == 660; }, 1.6)) << "counted as the coins land";
-    ASSERT_TRUE(game.run_until([&] { return game.hud().txt_mmoney->text == std::to_string(coins + 660); },
-                               FlyingCurrency::CountSeconds + 0.1));
-    // A second press once paid changes nothing.
+    // A second press once paid changes nothing (pressed before the level reloads and the screen goes).
     spin.button_Claim();
     spin.button_NoThanks();
+    ASSERT_TRUE(game.run_until([&] { return game.hud().txt_mmoney->text == std::to_string(coins + 660); },
+                               FlyingCurrency::CountSeconds + 0.1));
     ASSERT_TRUE(game.run_until([&] { return game.hud().level_nbr_txt->text == "LEVEL 8/150"; }, 2.0));
     EXPECT_EQ(game.profile().getcoin(), coins + 660);
     EXPECT_EQ(game.events("qor_level_end").size(), 1u);

@@ -60,6 +60,8 @@ const std::vector<AnalyticsEvent> good_events = {
     {"qor_using_currency",
      {text("level_name", "level_0"), text("status", "in"), text("currency", "gem"), integer("value", 2), text("item_id", "merge")}},
     {"qor_unlock_achievement", {text("level_name", "level_3"), text("achievement_id", "wumple_5")}},
+    {"qor_remove_creature",
+     {text("level_name", "level_51"), text("item_name", "brazzon"), integer("creature_level", 3), integer("value", 900)}},
 };
 
 TEST(AnalyticsCatalogue, AcceptsEveryEventAsTheGameLogsIt)
