@@ -1,11 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Fastest.h"
 #include "bench/FullBattle.h"
 
 // One frame of a full battle: creatures chasing, striking and turning, arrows flying and
 // landing, coin texts floating, health bars facing the camera, the defeat checks.
-static void BM_BattleFrameStep(benchmark::State& state) {
-    FullBattle battle;
+static void BM_BattleFrameStep(benchmark::State& state, FullBoard::Save save) {
+    FullBattle battle(FullBattle::Fight::Endless, save);
     long arrows = 0, samples = 0, frame = 0;
     for (auto _ : state) {
         battle.engine.step();
@@ -16,4 +17,9 @@ static void BM_BattleFrameStep(benchmark::State& state) {
     }
     state.counters["arrows_in_flight"] = samples ? static_cast<double>(arrows) / static_cast<double>(samples) : 0.0;
 }
-BENCHMARK(BM_BattleFrameStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BattleFrameStep, sqlite, FullBoard::Save::Sqlite)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_BattleFrameStep, memory, FullBoard::Save::Memory)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bench/Fastest.h"
 #include "bench/FullBoard.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -17,17 +18,22 @@ BENCHMARK(BM_EmptyFrameStep);
 
 // One frame of a full board that nobody touches: the creatures idle in their cells, the
 // HUD waits for a press.
-static void BM_IdleBoardFrame(benchmark::State& state) {
-    FullBoard board;
+static void BM_IdleBoardFrame(benchmark::State& state, FullBoard::Save save) {
+    FullBoard board(save);
     for (auto _ : state) board.engine().step();
-    state.counters["live_behaviours"] = static_cast<double>(board.engine().live_behaviour_count());
+    state.counters["updated_behaviours"] = static_cast<double>(board.engine().updated_behaviour_count());
 }
-BENCHMARK(BM_IdleBoardFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IdleBoardFrame, sqlite, FullBoard::Save::Sqlite)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_IdleBoardFrame, memory, FullBoard::Save::Memory)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest);
 
 // One frame of a full board while the finger drags a creature across it: the camera ray,
 // the cell and ground ray casts, the creature following the finger.
-static void BM_BoardDragFrame(benchmark::State& state) {
-    FullBoard board;
+static void BM_BoardDragFrame(benchmark::State& state, FullBoard::Save save) {
+    FullBoard board(save);
     engine::Engine& engine = board.engine();
     GameController& controller = *GameController::Instance;
     const glm::vec2 from = controller.list_cadres[12]->screen_point(*controller.cam);
@@ -41,4 +47,9 @@ static void BM_BoardDragFrame(benchmark::State& state) {
         engine.step();
     }
 }
-BENCHMARK(BM_BoardDragFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BoardDragFrame, sqlite, FullBoard::Save::Sqlite)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(BM_BoardDragFrame, memory, FullBoard::Save::Memory)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest);

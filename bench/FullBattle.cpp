@@ -15,7 +15,7 @@ constexpr int kLongLife = 1'000'000'000;  // nobody falls in an endless fight
 
 }  // namespace
 
-FullBattle::FullBattle(Fight fight) {
+FullBattle::FullBattle(Fight fight, FullBoard::Save save) : board(save) {
     const GameContent& content = GameContent::get();
     // The level's own line-up makes way for a full enemy zone.
     if (ManageLevel* level = engine.find_object_of_type<ManageLevel>()) level->game_object().destroy();

@@ -14,7 +14,7 @@ struct FullBattle {
     FullBoard board;
     engine::Engine& engine = board.engine();
 
-    explicit FullBattle(Fight fight = Fight::Endless);
+    explicit FullBattle(Fight fight = Fight::Endless, FullBoard::Save save = FullBoard::Save::Sqlite);
     int arrows_in_flight() const;
     // One side has no creature left standing.
     bool over() const;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/settings/MemorySettingsStore.h"
 #include "engine/settings/SqliteSettingsStore.h"
 #include "game/board/BoardLayout.h"
 #include "game/content/GameContent.h"
@@ -9,10 +10,17 @@
 #include "game/scenes/GameScenes.h"
 
 namespace {
+
 constexpr int kPastTheTutorials = 25;
+
+std::unique_ptr<engine::SettingsStore> store(FullBoard::Save save, const ScratchSave& file) {
+    if (save == FullBoard::Save::Memory) return std::make_unique<engine::MemorySettingsStore>();
+    return engine::SqliteSettingsStore::open(file.file());
+}
+
 }  // namespace
 
-FullBoard::FullBoard() : engine_(engine::SqliteSettingsStore::open(save_.file())) {
+FullBoard::FullBoard(Save save) : engine_(store(save, save_)) {
     register_game_scenes(engine_);
     engine_.reachability().set_override(true);  // no iteration pays the twice-a-second ask of the machine
     GameContent::get();                         // the data files are read once per run

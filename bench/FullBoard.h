@@ -6,10 +6,13 @@
 
 // The main scene as a player deep into the game has it: all 15 cells taken (ten monsters,
 // five warriors, levels 6 to 10), saved in a real SQLite save file, so every frame pays
-// the save's transaction as the game does.
+// for its reads and its transaction as the game does. The in-memory store shows what of
+// a frame is the engine's and the game's own.
 class FullBoard {
 public:
-    FullBoard();
+    enum class Save { Sqlite, Memory };
+
+    explicit FullBoard(Save save = Save::Sqlite);
 
     engine::Engine& engine() { return engine_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -68,9 +69,22 @@ public:
     void stop_routine(RoutineId id);
     void stop_all_routines();
 
+    // Whether a behaviour type has its own Update, BeforeDraw or OnApplicationPause: the
+    // frame loop calls only those that do.
+    template <class T>
+    static constexpr bool has_own_update = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+    template <class T>
+    static constexpr bool has_own_before_draw = !std::is_same_v<decltype(&T::BeforeDraw), void (Behaviour::*)()>;
+    template <class T>
+    static constexpr bool has_own_pause =
+        !std::is_same_v<decltype(&T::OnApplicationPause), void (Behaviour::*)(bool)>;
+
 private:
     friend class GameObject;
     friend class Engine;
+    bool has_update_ = true;
+    bool has_before_draw_ = true;
+    bool has_pause_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

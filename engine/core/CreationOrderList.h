@@ -9,7 +9,8 @@ namespace engine {
 
 // Pointers to components kept in the order the components were created. Taking one out
 // leaves a hole, so a pass over the list may go on while entries come and go;
-// compact() closes the holes, and only when something has left and no pass is running.
+// compact() closes the holes once they are a quarter of the list and no pass is running,
+// so a coin text leaving does not make the frame rewrite a list of thousands.
 template <class T>
 class CreationOrderList {
 public:
@@ -69,7 +70,7 @@ public:
     }
 
     void compact() {
-        if (holes_ == 0 || passes_ > 0) return;
+        if (holes_ == 0 || holes_ * 4 < entries_.size() || passes_ > 0) return;
         std::erase_if(entries_, [](const Entry& e) { return e.item == nullptr; });
         holes_ = 0;
         ++layout_;

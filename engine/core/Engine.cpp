@@ -131,24 +131,25 @@ void Engine::register_component(Component& c, std::size_t type_slot) {
 void Engine::unregister_component(const Component& c) { components_.remove(c); }
 
 void Engine::unregister_behaviour(Behaviour& b) {
-    live_behaviours_.erase(b);
-    unstarted_.erase(b);
+    for (auto* list : {&updating_, &settling_, &pausing_, &unstarted_}) list->erase(b);
     routines_.stop_owned_by(&b);
 }
 
 void Engine::live_changed(Behaviour& b) {
-    if (b.live_) {
-        live_behaviours_.insert(b);
-        if (!b.started_) unstarted_.insert(b);
-    } else {
-        live_behaviours_.erase(b);
-        unstarted_.erase(b);
-    }
+    const auto follow = [&b](CreationOrderList<Behaviour>& list, bool belongs) {
+        if (belongs)
+            list.insert(b);
+        else
+            list.erase(b);
+    };
+    follow(updating_, b.live_ && b.has_update_);
+    follow(settling_, b.live_ && b.has_before_draw_);
+    follow(pausing_, b.live_ && b.has_pause_);
+    follow(unstarted_, b.live_ && !b.started_);
 }
 
 void Engine::compact_lists() {
-    live_behaviours_.compact();
-    unstarted_.compact();
+    for (auto* list : {&updating_, &settling_, &pausing_, &unstarted_}) list->compact();
     components_.compact();
 }
 
@@ -197,7 +198,7 @@ void Engine::step(double game_seconds, double real_seconds) {
 void Engine::set_application_paused(bool paused) {
     if (paused == application_paused_) return;
     application_paused_ = paused;
-    live_behaviours_.for_each(next_creation_order_, [paused](Behaviour& b) {
+    pausing_.for_each(next_creation_order_, [paused](Behaviour& b) {
         if (b.steppable()) b.OnApplicationPause(paused);
     });
 }
@@ -213,11 +214,11 @@ void Engine::start_pending() {
 
 void Engine::run_updates() {
     start_pending();
-    step_started(&Behaviour::Update);
+    step_started(updating_, &Behaviour::Update);
 }
 
-void Engine::step_started(void (Behaviour::*step)()) {
-    live_behaviours_.for_each(next_creation_order_, [step](Behaviour& b) {
+void Engine::step_started(CreationOrderList<Behaviour>& list, void (Behaviour::*step)()) {
+    list.for_each(next_creation_order_, [step](Behaviour& b) {
         if (b.started_ && b.steppable()) (b.*step)();
     });
 }
@@ -226,7 +227,7 @@ void Engine::step_started(void (Behaviour::*step)()) {
 // layouts have run, so no frame shows it half made.
 void Engine::prepare_draw() {
     start_pending();
-    step_started(&Behaviour::BeforeDraw);
+    step_started(settling_, &Behaviour::BeforeDraw);
 }
 
 void Engine::queue_destroy(GameObject& o) { destroy_objects_.emplace_back(&o); }

@@ -90,8 +90,8 @@ public:
     void set_application_paused(bool paused);
     bool application_paused() const { return application_paused_; }
     bool quit_requested() const { return quit_requested_; }
-    // How many behaviours the frame steps (benchmarks report it beside their figures).
-    std::size_t live_behaviour_count() const { return live_behaviours_.size(); }
+    // How many behaviours the frame updates (benchmarks report it beside their figures).
+    std::size_t updated_behaviour_count() const { return updating_.size(); }
 
     // --- services
     Time& time() { return time_; }
@@ -131,8 +131,8 @@ private:
     void run_updates();
     void start_pending();
     void prepare_draw();
-    // One lifecycle call for every started, live behaviour, in creation order.
-    void step_started(void (Behaviour::*step)());
+    // One lifecycle call for every started, live behaviour of the list, in creation order.
+    void step_started(CreationOrderList<Behaviour>& list, void (Behaviour::*step)());
     // Closes the holes in the lists once something has left them.
     void compact_lists();
     void process_destroyed();
@@ -156,9 +156,12 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::shared_ptr<SceneLoad> pending_load_;
 
-    // Only live behaviours are stepped: the hidden creatures of every cell cost nothing.
+    // Only live behaviours are stepped, and only for the calls their type has: the hidden
+    // creatures of every cell, and the buttons' empty Update, cost nothing.
     ComponentRegistry components_;
-    CreationOrderList<Behaviour> live_behaviours_;
+    CreationOrderList<Behaviour> updating_;   // live, with their own Update
+    CreationOrderList<Behaviour> settling_;   // live, with their own BeforeDraw
+    CreationOrderList<Behaviour> pausing_;    // live, with their own OnApplicationPause
     CreationOrderList<Behaviour> unstarted_;  // live and not started yet
     std::uint64_t next_creation_order_ = 1;
     int build_depth_ = 0;

@@ -42,6 +42,12 @@ public:
     template <class T, class... Args>
     T& add_component(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            Behaviour& behaviour = *owned;
+            behaviour.has_update_ = Behaviour::has_own_update<T>;
+            behaviour.has_before_draw_ = Behaviour::has_own_before_draw<T>;
+            behaviour.has_pause_ = Behaviour::has_own_pause<T>;
+        }
         T& ref = *owned;
         attach(std::move(owned), ComponentRegistry::slot_of<T>());
         return ref;
@@ -107,5 +113,7 @@ template <class T>
 T* Component::get_component() const {
     return owner_->get_component<T>();
 }
+
+inline bool Behaviour::steppable() const { return live_ && !is_destroying() && !game_object().is_destroying(); }
 
 }  // namespace engine

@@ -255,10 +255,13 @@ public:
         if (result == SQLITE_ROW) {
             type_ = sqlite3_column_type(statement_, 0);
         } else if (result != SQLITE_DONE) {
+            answered_ = false;
             store.log_failure("read", key);
         }
     }
 
+    // The database answered, with a value or with none (a failed read is not kept).
+    bool answered() const { return answered_; }
     bool found() const { return type_ != SQLITE_NULL; }
     int type() const { return type_; }
     sqlite3_stmt* statement() const { return statement_; }
@@ -267,6 +270,7 @@ private:
     sqlite3_stmt* statement_;
     StatementReset reset_;
     int type_ = SQLITE_NULL;
+    bool answered_ = true;
 };
 
 void SqliteSettingsStore::Closer::operator()(sqlite3* db) const {
@@ -449,7 +453,8 @@ SqliteSettingsStore::SqliteSettingsStore(fs::path file, Connection db)
       // IMMEDIATE takes the write lock at the frame's first write, so no other writer can come between.
       begin_(prepare("BEGIN IMMEDIATE")),
       commit_(prepare("COMMIT")),
-      rollback_(prepare("ROLLBACK")) {}
+      rollback_(prepare("ROLLBACK")),
+      data_version_(prepare("PRAGMA data_version")) {}
 
 // Marks a new or old save as ours, and proves the file takes writes before the game relies on it.
 void SqliteSettingsStore::set_up_for_saving(sqlite3* db, const fs::path& file) {
@@ -500,29 +505,44 @@ SqliteSettingsStore::Statement SqliteSettingsStore::prepare(const char* sql) con
     return Statement(prepare_or_throw(db_.get(), sql, file_));
 }
 
-std::optional<int> SqliteSettingsStore::get_int(std::string_view key) {
+SqliteSettingsStore::Found SqliteSettingsStore::read(std::string_view key) {
+    if (in_frame_) {
+        if (const auto kept = known_.find(key); kept != known_.end()) return kept->second;
+    }
     const ValueLookup lookup(*this, key);
-    if (lookup.type() != SQLITE_INTEGER) return std::nullopt;
-    const sqlite3_int64 value = sqlite3_column_int64(lookup.statement(), 0);
+    Found found{lookup.type(), std::int64_t{0}};
+    sqlite3_stmt* statement = lookup.statement();
+    switch (lookup.type()) {
+        case SQLITE_INTEGER: found.value = std::int64_t{sqlite3_column_int64(statement, 0)}; break;
+        case SQLITE_FLOAT: found.value = sqlite3_column_double(statement, 0); break;
+        case SQLITE_TEXT: found.value = std::string(column_text(statement, 0)); break;
+        default: break;  // absent, or a blob another tool wrote: only its type matters
+    }
+    if (in_frame_ && lookup.answered()) known_.emplace(std::string(key), found);
+    return found;
+}
+
+std::optional<int> SqliteSettingsStore::get_int(std::string_view key) {
+    const Found found = read(key);
+    if (found.type != SQLITE_INTEGER) return std::nullopt;
+    const std::int64_t value = std::get<std::int64_t>(found.value);
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(value);
 }
 
 std::optional<double> SqliteSettingsStore::get_float(std::string_view key) {
-    const ValueLookup lookup(*this, key);
-    if (lookup.type() != SQLITE_FLOAT) return std::nullopt;
-    return sqlite3_column_double(lookup.statement(), 0);
+    const Found found = read(key);
+    if (found.type != SQLITE_FLOAT) return std::nullopt;
+    return std::get<double>(found.value);
 }
 
 std::optional<std::string> SqliteSettingsStore::get_text(std::string_view key) {
-    const ValueLookup lookup(*this, key);
-    if (lookup.type() != SQLITE_TEXT) return std::nullopt;
-    return std::string(column_text(lookup.statement(), 0));
+    Found found = read(key);
+    if (found.type != SQLITE_TEXT) return std::nullopt;
+    return std::get<std::string>(std::move(found.value));
 }
 
-bool SqliteSettingsStore::has_key(std::string_view key) {
-    return ValueLookup(*this, key).found();
-}
+bool SqliteSettingsStore::has_key(std::string_view key) { return read(key).type != SQLITE_NULL; }
 
 void SqliteSettingsStore::set_int(std::string_view key, int value) {
     write({Write::Kind::Set, std::string(key), std::int64_t{value}});
@@ -564,6 +584,12 @@ std::vector<SettingEntry> SqliteSettingsStore::all() {
 
 void SqliteSettingsStore::begin_frame() {
     in_frame_ = true;
+    // Another program (the sqlite3 tool) may have changed the file since the last frame.
+    const StatementReset reset(data_version_.get());
+    const std::int64_t version =
+        sqlite3_step(data_version_.get()) == SQLITE_ROW ? sqlite3_column_int64(data_version_.get(), 0) : -1;
+    if (version == -1 || version != known_data_version_) forget_reads();
+    known_data_version_ = version;
 }
 
 void SqliteSettingsStore::end_frame() {
@@ -599,7 +625,15 @@ void SqliteSettingsStore::flush() {
 // separate commits would leave a creature paid for and never placed.
 void SqliteSettingsStore::write(Write change) {
     open_transaction();
-    if (!apply(change)) log_failure("save", change.key);
+    if (change.kind == Write::Kind::Clear) {
+        forget_reads();
+    } else {
+        known_.erase(change.key);
+    }
+    if (!apply(change)) {
+        log_failure("save", change.key);
+        forget_reads();  // SQLite may have rolled the whole transaction back
+    }
     uncommitted_.push_back(std::move(change));
     if (!in_frame_) commit_pending();
 }
@@ -636,6 +670,7 @@ void SqliteSettingsStore::open_transaction() {
         log_failure("start a transaction for", "the frame's writes");
         return;
     }
+    if (!uncommitted_.empty()) forget_reads();  // a failed commit was rolled back: the file is written anew
     for (const Write& change : uncommitted_) {
         if (!apply(change)) log_failure("save again", change.key);
     }
@@ -663,6 +698,7 @@ void SqliteSettingsStore::commit_pending() {
         const StatementReset reset(rollback_.get());
         sqlite3_step(rollback_.get());
     }
+    forget_reads();
     // Back into an open transaction, so that reads see every write the game made.
     open_transaction();
 }

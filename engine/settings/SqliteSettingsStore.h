@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -12,7 +15,9 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Stored settings in one SQLite file, table prefs(key, value), readable with the sqlite3 tool.
-// Every read and write goes to the database; only prepared statements are kept.
+// Every write goes to the database. A read made during a frame is kept until that key is written, or until
+// another program changes the file (seen at the next frame's start): the daily tasks' badge reads dozens of
+// keys every frame, and each read of the file would take and drop its locks.
 class SqliteSettingsStore final : public SettingsStore {
 public:
     // Marks in the file's header that say the database is one of our saves, and which layout it has.
@@ -76,6 +81,15 @@ private:
     using Connection = std::unique_ptr<sqlite3, Closer>;
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
     class ValueLookup;
+    // What a read of one key found: its SQLite type (SQLITE_NULL when the key is absent) and its value.
+    struct Found {
+        int type;
+        SettingValue value;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
     class Worker;
     // One write as the game asked for it, kept until a commit holding it has succeeded.
     struct Write {
@@ -92,6 +106,9 @@ private:
     static void set_up_for_saving(sqlite3* db, const std::filesystem::path& file);
 
     Statement prepare(const char* sql) const;
+    Found read(std::string_view key);
+    // Forgets the reads kept when the file changed in a way other than one write of one key.
+    void forget_reads() { known_.clear(); }
     void write(Write change);
     // Runs one write in the open transaction; false when the database refused it.
     bool apply(const Write& change);
@@ -111,6 +128,7 @@ private:
     Statement begin_;
     Statement commit_;
     Statement rollback_;
+    Statement data_version_;
     std::unique_ptr<Worker> worker_;  // none on a read-only look at a save
     bool in_frame_ = false;
     bool checkpoint_due_ = false;
@@ -118,6 +136,10 @@ private:
     // written again into the next transaction, and the file only ever holds whole frames, in order.
     std::vector<Write> uncommitted_;
     bool commit_failing_ = false;
+    // Reads kept during frames, and the file's change count they were read at (PRAGMA data_version, which
+    // moves only when another connection commits).
+    std::unordered_map<std::string, Found, KeyHash, std::equal_to<>> known_;
+    std::int64_t known_data_version_ = -1;
 };
 
 }  // namespace engine

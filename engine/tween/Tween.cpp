@@ -340,8 +340,9 @@ int kill_matching(std::vector<std::shared_ptr<Tween>>& list, Match match, bool c
     // Tweens added by completion callbacks land behind `count` and are spared.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Tween> tween = list[i];
-        if (!tween || !tween->is_alive() || !match(*tween)) continue;
+        const Tween* looked_at = list[i].get();
+        if (!looked_at || !looked_at->is_alive() || !match(*looked_at)) continue;
+        std::shared_ptr<Tween> tween = list[i];  // a copy: its completion may change the list
         tween->kill(complete);
         ++killed;
     }
@@ -420,6 +421,20 @@ Tween& pop_in(GameObject& target, float duration) {
     const glm::vec3 rest = target.transform.local_scale();
     target.transform.set_local_scale(rest * 0.3f);
     return scale(target, rest, duration).set_ease("OutBack").set_id(id);
+}
+
+Tween& punch(GameObject& target, float amount, float duration) {
+    const std::string id = "punch:" + std::to_string(reinterpret_cast<std::uintptr_t>(&target));
+    Engine::current().tweens().kill(id, true);
+    const glm::vec3 rest = target.transform.local_scale();
+    GameObject* object = &target;
+    return value(target, 0.0f, 1.0f, duration,
+                 [object, rest, amount](float k) {
+                     object->transform.set_local_scale(rest * (1.0f + amount * std::sin(3.14159265f * k)));
+                 })
+        .set_ease("OutQuad")
+        .set_id(id)
+        .on_complete([object, rest] { object->transform.set_local_scale(rest); });
 }
 
 Tween& rotate(GameObject& target, const glm::vec3& euler_degrees_to, float duration) {

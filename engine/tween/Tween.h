@@ -168,6 +168,9 @@ Sequence& sequence(Object& owner);
 // The object grows from small to its own scale with a slight overshoot (a creature that
 // has just arrived); a second pop of the same object first puts it back at rest.
 Tween& pop_in(GameObject& target, float duration);
+// The object swells by `amount` of its size and settles back at rest (a counter taking in
+// a coin); a punch of an object still swelling first puts it back at rest.
+Tween& punch(GameObject& target, float amount, float duration);
 }  // namespace tween
 
 }  // namespace engine

@@ -157,6 +157,21 @@ std::vector<GameSounds::Clip> GameSounds::synthesise() {
     cannot.tone(0.13f, 0.14f, 140.0f, 120.0f, 0.6f, 8.0f, 3);
     clips.push_back({"cannot", cannot.finish(0.6f)});
 
+    Track knocked_out(0.34f);  // a creature falls in battle: a soft bump and a puff that sinks away
+    knocked_out.tone(0.0f, 0.3f, 330.0f, 110.0f, 0.7f, 9.0f, 1);
+    knocked_out.noise(0.0f, 0.28f, 0.45f, 12.0f, 0.9f);
+    knocked_out.tone(0.02f, 0.12f, 95.0f, 60.0f, 0.6f, 20.0f);
+    clips.push_back({"fall", knocked_out.finish(0.6f)});
+
+    Track pick(0.08f);  // a creature lifted off its cell: a light upward blip
+    pick.tone(0.0f, 0.08f, 520.0f, 940.0f, 0.7f, 30.0f);
+    clips.push_back({"pick", pick.finish(0.55f)});
+
+    Track place(0.12f);  // a creature set down on a cell: a soft wooden tap
+    place.tone(0.0f, 0.11f, 260.0f, 150.0f, 0.8f, 30.0f);
+    place.noise(0.0f, 0.03f, 0.35f, 90.0f, 0.6f);
+    clips.push_back({"place", place.finish(0.6f)});
+
     return clips;
 }
 
@@ -165,7 +180,8 @@ const std::vector<GameSounds::Level>& GameSounds::levels() {
     static const std::vector<Level> mix = {
         {"button", 0.8f}, {"deploy", 0.9f}, {"coin", 0.8f},   {"upgrade", 0.9f},  {"arrow", 0.45f},
         {"win", 1.0f},    {"lose", 1.0f},   {"merge", 0.85f}, {"reveal", 0.9f},   {"fight", 0.9f},
-        {"hit", 0.5f},    {"coin_pop", 0.35f}, {"coin_land", 0.45f}, {"cannot", 0.8f},
+        {"hit", 0.5f},    {"coin_pop", 0.35f}, {"coin_land", 0.45f}, {"cannot", 0.8f},  {"fall", 0.55f},
+        {"pick", 0.5f},   {"place", 0.6f},
     };
     return mix;
 }

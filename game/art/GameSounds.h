@@ -6,7 +6,9 @@
 // "button", "deploy", "coin", "upgrade", "arrow", "win", "lose" are the effects the game
 // has always had; "merge", "reveal" (the close-up's turn to a new creature), "fight",
 // "hit" (a melee blow), "coin_pop" (a blow's coins), "coin_land" (a flying coin reaching
-// its counter) and "cannot" (a press that cannot buy) give every other action its sound.
+// its counter), "cannot" (a press that cannot buy), "fall" (a creature knocked out in
+// battle), "pick" and "place" (a creature lifted off the board and set down without a
+// merge) give every other action its sound.
 class GameSounds {
 public:
     static constexpr int sample_rate = 44100;

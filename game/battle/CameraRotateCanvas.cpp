@@ -28,18 +28,32 @@ glm::vec3 euler_degrees(const glm::quat& q) {
 
 void CameraRotateCanvas::Start() { localStartPosition = transform().local_position(); }
 
+CameraRotateCanvas::Turned CameraRotateCanvas::inputs(const glm::quat& facing) const {
+    return {facing, transform().placement_version(), localStartPosition, OffsetToCamera, BillboardX, BillboardY, BillboardZ};
+}
+
+const glm::quat& CameraRotateCanvas::kept_angles(const glm::quat& camera_facing) {
+    const KeptAngles asked{camera_facing, camera_facing, BillboardX, BillboardY, BillboardZ};
+    if (kept_ && kept_->camera_facing == asked.camera_facing && kept_->x == asked.x && kept_->y == asked.y &&
+        kept_->z == asked.z)
+        return kept_->facing;
+    kept_ = asked;
+    if (!(BillboardX && BillboardY && BillboardZ)) {
+        const glm::vec3 euler = euler_degrees(camera_facing);
+        kept_->facing = engine::quat_from_euler_degrees(
+            {BillboardX ? euler.x : 0.0f, BillboardY ? euler.y : 0.0f, BillboardZ ? euler.z : 0.0f});
+    }
+    return kept_->facing;
+}
+
 void CameraRotateCanvas::Update() {
     if (!camera_) camera_ = engine::Camera::main();
     const engine::Camera* camera = camera_.get();
     if (!camera) return;
     engine::Transform& t = transform();
-    glm::quat facing = camera->facing();
-    if (!(BillboardX && BillboardY && BillboardZ)) {
-        const glm::vec3 euler = euler_degrees(facing);
-        facing = engine::quat_from_euler_degrees(
-            {BillboardX ? euler.x : 0.0f, BillboardY ? euler.y : 0.0f, BillboardZ ? euler.z : 0.0f});
-    }
-    t.set_rotation(facing);
+    const glm::quat camera_facing = camera->facing();
+    if (turned_ && *turned_ == inputs(camera_facing)) return;
+    t.set_rotation(kept_angles(camera_facing));
     // Worked out before it is written, so a bar whose creature stands still is not moved at all.
     glm::vec3 local = localStartPosition;
     if (OffsetToCamera != 0.0f) {
@@ -49,4 +63,6 @@ void CameraRotateCanvas::Update() {
         local = above ? above->inverse_transform_point(shifted) : shifted;
     }
     t.set_local_position(local);
+    t.rotation();  // worked out now, so that any later move of the bar or above it shows in its version
+    turned_ = inputs(camera_facing);
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -20,5 +24,27 @@ public:
     void Update() override;
 
 private:
+    // What the last turn was worked out from: while none of it changed, neither does the
+    // result, and a bar over a creature standing still costs nothing.
+    struct Turned {
+        glm::quat facing;
+        std::uint64_t placement_version;
+        glm::vec3 start;
+        float offset;
+        bool billboard_x, billboard_y, billboard_z;
+        bool operator==(const Turned&) const = default;
+    };
+    Turned inputs(const glm::quat& facing) const;
+    // The camera facing with only the kept angles: worked out again only when the camera turns, not each
+    // time the creature under the bar moves.
+    struct KeptAngles {
+        glm::quat camera_facing;
+        glm::quat facing;
+        bool x, y, z;
+    };
+    const glm::quat& kept_angles(const glm::quat& camera_facing);
+    std::optional<KeptAngles> kept_;
+
     engine::Handle<engine::Camera> camera_;  // the main camera, looked up again once it is gone
+    std::optional<Turned> turned_;
 };

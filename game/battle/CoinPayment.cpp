@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/battle/Monster.h"
+#include "game/battle/Warrior.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameRandom.h"
 #include "game/core/ModeHud.h"
@@ -13,8 +15,21 @@
 
 using services::AnalyticsParameter;
 
-void CoinPayment::pay(engine::GameObject& hit, const FloatingText& pref, int hit_coin) {
+namespace {
+
+// The coin text of the creature struck: it starts above that creature's own bar, however
+// tall its striker is.
+const FloatingText& own_text(const engine::GameObject& creature, const FloatingText& striker) {
+    if (const auto* m = creature.get_component<Monster>()) return m->text_pref;
+    if (const auto* w = creature.get_component<Warrior>()) return w->text_pref;
+    return striker;
+}
+
+}  // namespace
+
+void CoinPayment::pay(engine::GameObject& hit, const FloatingText& striker, int hit_coin) {
     if (Utility::CurGameMode != Utility::GameMode::Main) return;
+    const FloatingText& pref = own_text(hit, striker);
     engine::GameObject& text = pref.instantiate(hit);
     glm::vec3 at = text.transform.local_position();
     at.x = GameRandom::Range(-1.0f, 1.0f);

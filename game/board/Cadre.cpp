@@ -105,6 +105,8 @@ void transform_to_next(Cadre& cell, int index) {
     std::invoke(Family::hide_all, cell);
     show(cell.*Family::models, index, cell.*Family::active);
     Family::set_level(cell, index + 1);
+    // The creature a merge makes grows into its place, as a bought one does.
+    if (auto* creature = Family::creature(cell)) engine::tween::pop_in(creature->game_object(), 0.35f);
 }
 
 template <class Family>

@@ -150,6 +150,7 @@ void DragMerge::pick() {
     f_.can_move = true;
     f_.clicked = cell;
     cell->set_active_true();
+    play_sound("pick");
 }
 
 void DragMerge::cancel_drag() {
@@ -262,16 +263,17 @@ void DragMerge::remove(Cadre& cell) {
 
 template <class Family>
 void DragMerge::drop_on(Cadre& from, Cadre& to) {
-    if (&to == &from) {
-        put_home<Family>(from);
-    } else if ((to.*Family::has) && Family::level(to) == Family::level(from) && Family::level(to) < Family::top) {
+    if (&to != &from && (to.*Family::has) && Family::level(to) == Family::level(from) && Family::level(to) < Family::top) {
         merge<Family>(from, to);
-    } else if (!to.HasCreature()) {
-        move<Family>(from, to);
-    } else {
-        // A cell that cannot take the creature: it goes back where it came from.
-        put_home<Family>(from);
+        return;
     }
+    // Any other drop sets the creature down: in an empty cell, or back where it came from
+    // (its own cell, or a cell that cannot take it).
+    play_sound("place");
+    if (&to != &from && !to.HasCreature())
+        move<Family>(from, to);
+    else
+        put_home<Family>(from);
 }
 
 template <class Family>

@@ -161,13 +161,14 @@ void GameManager::ResetAll() {
 }
 
 void GameManager::RegisterRunGate(Utility::GameMode mode, engine::Behaviour* controller) {
-    (mode == Utility::GameMode::Main ? mainRunGate : challengeRunGate) = controller;
+    RunGateSlot& slot = mode == Utility::GameMode::Main ? mainRunGate : challengeRunGate;
+    slot.controller = controller;
+    slot.gate = dynamic_cast<RunGate*>(controller);
 }
 
 RunGate* GameManager::run_gate() {
-    engine::Behaviour* controller =
-        (Utility::CurGameMode == Utility::GameMode::Main ? mainRunGate : challengeRunGate).get();
-    return dynamic_cast<RunGate*>(controller);
+    const RunGateSlot& slot = Utility::CurGameMode == Utility::GameMode::Main ? mainRunGate : challengeRunGate;
+    return slot.controller ? slot.gate : nullptr;
 }
 
 bool GameManager::CanRunGame() {

@@ -82,6 +82,12 @@ private:
     void WarnWhileUnsaved();
     void check_battle_end();
     engine::Handle<Toast> unsavedWarningOn;  // the toast showing that progress cannot be saved
-    static inline engine::Handle<engine::Behaviour> mainRunGate;
-    static inline engine::Handle<engine::Behaviour> challengeRunGate;
+    // The board controller of each mode and its gate, cast once when it registers: every
+    // creature asks the gate every frame.
+    struct RunGateSlot {
+        engine::Handle<engine::Behaviour> controller;
+        RunGate* gate;
+    };
+    static inline RunGateSlot mainRunGate{};
+    static inline RunGateSlot challengeRunGate{};
 };

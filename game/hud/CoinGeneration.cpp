@@ -61,6 +61,9 @@ void CoinGeneration::Animate(glm::vec2 collectedCoinPosition, int amount, std::f
                 coin->set_active(false);
                 generator->coinsQueue.push_back(coin);
                 play_sound("coin_land");
+                // The counter's icon swells as each sprite goes into it.
+                if (engine::RectTransform* counter = generator->target.get())
+                    engine::tween::punch(counter->game_object(), LandingPunch, LandingPunchSeconds);
                 if (++flight->landed < flight->launched) return;
                 --generator->flights_;
                 if (flight->completed) flight->completed();

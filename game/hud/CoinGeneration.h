@@ -11,8 +11,9 @@
 #include "engine/ui/RectTransform.h"
 
 // A burst of coin (or gem) sprites that scatter from where a reward was won and fly
-// to a counter, one flight leg after the other. The sprites come from a pool made
-// once when the generator is created; several flights may share it at once.
+// to a counter, one flight leg after the other; the counter's icon swells at each
+// landing. The sprites come from a pool made once when the generator is created;
+// several flights may share it at once.
 //
 // The generator's object spans its canvas: points are canvas pixels.
 class CoinGeneration : public engine::Behaviour {
@@ -27,6 +28,8 @@ public:
     static constexpr float ScatterSeconds = 0.5f;
     static constexpr float MinHomingSeconds = 0.5f;
     static constexpr float MaxHomingSeconds = 1.0f;
+    static constexpr float LandingPunch = 0.25f;  // share the counter's icon swells by at a landing
+    static constexpr float LandingPunchSeconds = 0.18f;
 
     void Awake() override;
 

@@ -41,7 +41,6 @@ void AnalyticsService::log_event(std::string_view name, std::vector<AnalyticsPar
     AnalyticsEvent event{std::string(name), std::move(params),
                          std::chrono::duration<double>(
                              std::chrono::system_clock::now().time_since_epoch()).count()};
-    const std::string line = event.json_line();
     std::lock_guard lock(mutex_);
     if (validator_) {
         if (std::optional<std::string> failure = validator_(event)) {
@@ -49,7 +48,8 @@ void AnalyticsService::log_event(std::string_view name, std::vector<AnalyticsPar
             failures_.push_back(std::move(*failure));
         }
     }
-    file_.append(line);
+    // Without a log file (tests, benchmarks) the line is not even written out: a battle logs a payment per hit.
+    if (!file_.path().empty()) file_.append(event.json_line());
     for (AnalyticsRecorder* recorder : recorders_) {
         recorder->record(event);
     }

@@ -41,8 +41,8 @@ TEST(AudioMixRun, AFullBattleRecordedThroughTheDiskDriverNeverClipsAndEveryActio
     const auto sounds = replies_with(run.replies, "played");
     ASSERT_EQ(sounds.size(), 1u) << run.dump();
     const nlohmann::json& played = sounds[0]["played"];
-    for (const char* action : {"button", "deploy", "merge", "reveal", "upgrade", "coin_land", "coin", "fight", "hit",
-                               "arrow", "coin_pop"})
+    for (const char* action : {"button", "deploy", "cannot", "merge", "reveal", "upgrade", "coin_land", "coin", "fight",
+                               "hit", "arrow", "coin_pop", "fall", "pick", "place"})
         EXPECT_GE(played.value(action, 0), 1) << action << " was never heard: " << played.dump();
     EXPECT_EQ(played.value("win", 0) + played.value("lose", 0), 1) << played.dump();
 

@@ -113,3 +113,23 @@ TEST_F(Stepping, RandomComingsAndGoingsStepExactlyTheLiveOnesInOrder) {
         ASSERT_EQ(frame(), expected) << "round " << round;
     }
 }
+
+// A type that takes its Update or its pause call from a base of its own (as every kind of
+// button does) is still called; a type with neither is simply not.
+TEST_F(Stepping, CallsInheritedFromAGameBaseAreStillMade) {
+    struct Base : engine::Behaviour {
+        explicit Base(Log& log) : log(log) {}
+        void Update() override { log.push_back("update"); }
+        void OnApplicationPause(bool paused) override { log.push_back(paused ? "paused" : "back"); }
+        Log& log;
+    };
+    struct Derived final : Base {
+        using Base::Base;
+    };
+    struct Quiet final : engine::Behaviour {};
+    t.scene().create("quiet").add_component<Quiet>();
+    t.scene().create("derived").add_component<Derived>(log);
+    EXPECT_EQ(frame(), (Log{"update"}));
+    t.engine.set_application_paused(true);
+    EXPECT_EQ(log.back(), "paused");
+}

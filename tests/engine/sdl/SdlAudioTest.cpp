@@ -64,7 +64,8 @@ TEST(GameSounds, ShortDistinctEffectsForEverySoundTheGamePlays) {
         EXPECT_LT(std::abs(clip.samples.back()), 0.05f) << clip.name << " ends with a click";
     }
     EXPECT_EQ(names, (std::set<std::string>{"button", "deploy", "coin", "upgrade", "arrow", "win", "lose", "merge",
-                                            "reveal", "fight", "hit", "coin_pop", "coin_land", "cannot"}));
+                                            "reveal", "fight", "hit", "coin_pop", "coin_land", "cannot", "fall",
+                                            "pick", "place"}));
     EXPECT_EQ(names, mixed_names());
     EXPECT_EQ(shapes.size(), clips.size());
 }

@@ -324,6 +324,32 @@ TEST_F(SqliteSettingsStoreTest, FrameWritesStayInvisibleToAnotherConnectionUntil
     EXPECT_EQ(tool->get_int("coin"), 2) << "a write outside a frame is saved at once";
 }
 
+// What the game read during a frame is kept: its own writes show at once, and a change the sqlite3 tool
+// made between two frames shows from the next frame on.
+TEST_F(SqliteSettingsStoreTest, ReadsKeptInAFrameFollowTheGamesWritesAndTheToolsChanges) {
+    auto game = open();
+    game->set_int("coin", 1);
+    game->begin_frame();
+    EXPECT_EQ(game->get_int("coin"), 1);
+    EXPECT_FALSE(game->has_key("gem"));
+    game->set_int("coin", 2);
+    game->set_text("gem", "five");
+    EXPECT_EQ(game->get_int("coin"), 2);
+    EXPECT_EQ(game->get_text("gem"), "five");
+    EXPECT_EQ(game->get_int("gem"), std::nullopt) << "a text is no integer, kept or not";
+    game->end_frame();
+
+    RawDatabase(file_).exec("UPDATE prefs SET value = 7 WHERE key = 'coin'");
+    game->begin_frame();
+    EXPECT_EQ(game->get_int("coin"), 7);
+    game->delete_key("coin");
+    EXPECT_FALSE(game->has_key("coin"));
+    EXPECT_TRUE(game->has_key("gem"));
+    game->clear();
+    EXPECT_FALSE(game->has_key("gem"));
+    game->end_frame();
+}
+
 TEST_F(SqliteSettingsStoreTest, KilledMidFrameKeepsPreviousFrameWhole) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);

@@ -124,3 +124,28 @@ TEST(CoinGeneration, AFlightCutShortByTheGeneratorGoingNeverCompletes) {
     f.seconds(2.0);
     EXPECT_EQ(completed, 0);
 }
+
+// The counter swells a little as each sprite goes into it, and overlapping swells of one
+// flight still leave it at its own size.
+TEST(CoinGeneration, TheCounterSwellsAtEachLandingAndEndsAtItsOwnSize) {
+    Flights f(12);
+    engine::Transform& counter = f.counter->game_object().transform;
+    counter.set_local_scale(glm::vec3(0.8f));
+    int completed = 0;
+    f.generation->AddCoins({540, 1200}, 5, [&] { ++completed; });
+    float widest = 0.0f;
+    int swells = 0;
+    bool swelling = false;
+    for (int frame = 0; completed == 0 && frame < 200; ++frame) {
+        f.engine.step();
+        const float scale = counter.local_scale().x;
+        widest = std::max(widest, scale);
+        if (scale > 0.8f * 1.1f && !swelling) ++swells;
+        swelling = scale > 0.8f * 1.1f;
+    }
+    ASSERT_EQ(completed, 1);
+    EXPECT_GE(swells, 2) << "the landings are spread out, and each is seen";
+    EXPECT_NEAR(widest, 0.8f * (1.0f + CoinGeneration::LandingPunch), 0.03f);
+    f.seconds(CoinGeneration::LandingPunchSeconds + 0.05);
+    EXPECT_EQ(counter.local_scale(), glm::vec3(0.8f));
+}

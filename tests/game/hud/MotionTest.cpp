@@ -49,6 +49,21 @@ TEST(PopInMotion, ABoughtCreatureGrowsToItsOwnSize) {
     EXPECT_EQ(body.local_scale(), rest);
 }
 
+// The creature a merge makes grows into its cell too (its level is already known: no close-up).
+TEST(PopInMotion, AMergedCreatureGrowsToItsOwnSize) {
+    HudGame game;
+    game.play(0, 2, {{3, 'm', 1}, {4, 'm', 1}, {5, 'm', 2}});
+    game.profile().set_count_active_monster(2);
+    const glm::vec3 rest = game.board().list_cadres[5]->active_monster->game_object().transform.local_scale();
+    game.drag(3, 4);
+    const Cadre& merged = *game.board().list_cadres[4];
+    ASSERT_EQ(merged.monster_type, monster_type_enum::level_2);
+    const engine::Transform& body = merged.active_monster->game_object().transform;
+    EXPECT_LT(body.local_scale().y, rest.y * 0.9f);
+    game.seconds(0.4);
+    EXPECT_EQ(body.local_scale(), rest);
+}
+
 // Each time a panel shows, its veil fades in and its card grows in; both end at their own look.
 TEST(PanelEntranceMotion, APanelFadesAndGrowsInEachTimeItShows) {
     HudGame game;

@@ -1,0 +1,121 @@
+#include "game/battle/CoinTextPlaces.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/Camera.h"
+
+namespace coin_text_places {
+
+namespace {
+
+constexpr float kLineHeight = 0.5f;             // world units a lift climbs
+constexpr glm::vec2 kCaptionHalf{0.5f, 0.25f};  // world units: half of a caption such as "120$"
+constexpr float kReadable = 0.85f;              // share of its life after which a text has faded
+constexpr float kBarMargin = 4.0f;              // screen pixels kept round a bar
+constexpr float kCountersBand = 0.14f;          // share of the screen's height the counters take at its top
+constexpr int kMostLifts = 8;
+constexpr int kPathSamples = 10;
+
+struct Box {
+    glm::vec2 min, max;
+    bool meets(const Box& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+};
+
+// A text on the screen: where its line was at birth and how it rises from there.
+struct Path {
+    glm::vec2 born_at;       // screen pixels
+    float pixels_per_unit;   // of the world, where it floats
+    float rise;              // world units over its life
+    double born;
+    float seconds;
+
+    // Its box `later` seconds from now, or none once it has faded.
+    bool box_at(double now, double later, Box& box) const {
+        const float t = static_cast<float>((now - born + later) / seconds);
+        if (t >= kReadable) return false;
+        const float up = rise * (1.0f - (1.0f - t) * (1.0f - t));  // up fast, then slower
+        const glm::vec2 center = born_at - glm::vec2(0.0f, up * pixels_per_unit);
+        const glm::vec2 half = kCaptionHalf * pixels_per_unit;
+        box = {center - half, center + half};
+        return true;
+    }
+};
+
+struct Live {
+    engine::Handle<engine::GameObject> root;
+    Path path;
+};
+
+std::vector<Live>& live() {
+    static std::vector<Live> texts;
+    return texts;
+}
+
+// The health bars on the screen now, with a little room round them.
+std::vector<Box> bars(const engine::Scene& scene, const engine::Camera& camera) {
+    std::vector<Box> out;
+    for (const engine::Canvas* canvas : scene.find_objects_of_type<engine::Canvas>()) {
+        if (canvas->game_object().name != "HealthBar") continue;
+        const glm::vec3 a = camera.world_to_screen(canvas->world_point({0.0f, 0.0f}));
+        const glm::vec3 b = camera.world_to_screen(canvas->world_point(canvas->size()));
+        out.push_back({glm::min(glm::vec2(a), glm::vec2(b)) - kBarMargin, glm::max(glm::vec2(a), glm::vec2(b)) + kBarMargin});
+    }
+    return out;
+}
+
+}  // namespace
+
+glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float rise, float seconds) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || !text.scene() || seconds <= 0.0f) return glm::vec3(0.0f);
+    const double now = engine::time().time();
+    auto& texts = live();
+    std::erase_if(texts, [&](const Live& l) { return !l.root || now - l.path.born >= l.path.seconds; });
+    const std::vector<Box> obstacles = bars(*text.scene(), *camera);
+    const float top = camera->viewport.y * kCountersBand;
+    const float pixels_per_unit =
+        std::abs(camera->world_to_screen(start + camera->facing() * glm::vec3(1.0f, 0.0f, 0.0f)).x - camera->world_to_screen(start).x);
+
+    // Counts the moments of the text's readable life at which it meets a bar or another text,
+    // or is off the screen or under its counters.
+    auto clashes = [&](const Path& mine) {
+        int count = 0;
+        for (int i = 0; i < kPathSamples; ++i) {
+            const double later = kReadable * seconds * i / kPathSamples;
+            Box box, theirs;
+            mine.box_at(now, later, box);
+            count += box.min.y < top;  // under the counters it could not be read
+            count += box.min.x < 0.0f || box.max.x > camera->viewport.x;
+            for (const Box& bar : obstacles) count += box.meets(bar);
+            for (const Live& other : texts) count += other.path.box_at(now, later, theirs) && box.meets(theirs);
+        }
+        return count;
+    };
+    // The lowest clear place straight above, else the lowest a caption's width to either side.
+    glm::vec3 best_offset(0.0f);
+    Path best{};
+    int fewest = std::numeric_limits<int>::max();
+    for (const float side : {0.0f, -1.0f, 1.0f})
+        for (int lift = 0; lift < kMostLifts && fewest > 0; ++lift) {
+            const glm::vec3 offset(side * kCaptionHalf.x * 2.0f, static_cast<float>(lift) * kLineHeight, 0.0f);
+            const Path path{glm::vec2(camera->world_to_screen(start + offset)), pixels_per_unit, rise, now, seconds};
+            const int count = clashes(path);
+            if (count < fewest) {
+                fewest = count;
+                best_offset = offset;
+                best = path;
+            }
+        }
+    texts.push_back({&text, best});
+    return best_offset;
+}
+
+}  // namespace coin_text_places

@@ -1,0 +1,16 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/GameObject.h"
+
+// Where a new coin text starts so that, while it rises and can still be read, it crosses
+// no other coin text, no health bar and not the counters at the top of the screen: it is
+// lifted by whole lines, and moved aside if that is not enough, until its path is clear.
+// The texts placed are remembered until they fade.
+namespace coin_text_places {
+
+// The move (world units) for `text`, whose line starts at `start` in the world and climbs
+// `rise` world units, facing the camera, over `seconds`.
+glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float rise, float seconds);
+
+}  // namespace coin_text_places
