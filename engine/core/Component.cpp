@@ -39,6 +39,8 @@ void Behaviour::set_live(bool live) {
     if (auto* engine = Engine::current_or_null()) engine->live_changed(*this);
 }
 
+bool Component::leaving() const { return is_destroying() || game_object().is_destroying(); }
+
 bool Behaviour::is_active_and_enabled() const {
     return enabled_ && awoken_ && !is_destroying() && !game_object().is_destroying() &&
            game_object().active_in_hierarchy();

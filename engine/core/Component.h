@@ -25,6 +25,7 @@ public:
     // Marks the component for removal at the end of the frame.
     void destroy();
     bool is_destroying() const { return destroying_; }
+    bool leaving() const override;
 
     // Rises with every component made: the engine steps and finds them in this order.
     std::uint64_t creation_order() const { return creation_order_; }

@@ -90,6 +90,7 @@ public:
     // Marks this object and its subtree for removal at the end of the frame.
     void destroy();
     bool is_destroying() const { return destroying_; }
+    bool leaving() const override { return destroying_; }
 
 private:
     friend class Scene;

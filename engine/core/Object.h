@@ -14,6 +14,10 @@ public:
 
     std::weak_ptr<void> life_token() const { return life_; }
 
+    // Marked for removal at the end of the frame (itself, or the object it is on): gone for the
+    // game already, though its handles still reach it until then.
+    virtual bool leaving() const { return false; }
+
 private:
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };

@@ -137,10 +137,7 @@ bool Tween::target_alive() const {
     const Object* target = target_.get();
     if (!target) return false;
     // An object marked for destruction is gone for the game; only its removal waits for the frame's end.
-    if (auto* object = dynamic_cast<const GameObject*>(target)) return !object->is_destroying();
-    if (auto* component = dynamic_cast<const Component*>(target))
-        return !component->is_destroying() && !component->game_object().is_destroying();
-    return true;
+    return !target->leaving();
 }
 
 double Tween::play_time() const {

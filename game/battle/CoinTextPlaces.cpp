@@ -1,6 +1,7 @@
 #include "game/battle/CoinTextPlaces.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -59,15 +60,28 @@ std::vector<Live>& live() {
     return texts;
 }
 
-// The health bars on the screen now, with a little room round them.
+// Where a search of the scene by type looks: an active object under a root that stays.
+bool searched(const engine::GameObject& object) {
+    if (!object.active_in_hierarchy()) return false;
+    const engine::GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    return !root->is_destroying();
+}
+
+// The health bars on the screen now, with a little room round them. Read from the engine's
+// list of canvases rather than by walking the scene's thousands of objects: every strike
+// places a coin text.
 std::vector<Box> bars(const engine::Scene& scene, const engine::Camera& camera) {
     std::vector<Box> out;
-    for (const engine::Canvas* canvas : scene.find_objects_of_type<engine::Canvas>()) {
-        if (canvas->game_object().name != "HealthBar") continue;
-        const glm::vec3 a = camera.world_to_screen(canvas->world_point({0.0f, 0.0f}));
-        const glm::vec3 b = camera.world_to_screen(canvas->world_point(canvas->size()));
+    engine::Engine* engine = engine::Engine::current_or_null();
+    if (!engine) return out;
+    engine->for_each_component_of_type<engine::Canvas>([&](const engine::Canvas& canvas) {
+        const engine::GameObject& object = canvas.game_object();
+        if (object.name != "HealthBar" || canvas.is_destroying() || object.scene() != &scene || !searched(object)) return;
+        const glm::vec3 a = camera.world_to_screen(canvas.world_point({0.0f, 0.0f}));
+        const glm::vec3 b = camera.world_to_screen(canvas.world_point(canvas.size()));
         out.push_back({glm::min(glm::vec2(a), glm::vec2(b)) - kBarMargin, glm::max(glm::vec2(a), glm::vec2(b)) + kBarMargin});
-    }
+    });
     return out;
 }
 
@@ -84,18 +98,26 @@ glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float ris
     const float pixels_per_unit =
         std::abs(camera->world_to_screen(start + camera->facing() * glm::vec3(1.0f, 0.0f, 0.0f)).x - camera->world_to_screen(start).x);
 
+    // Where the other texts are at each moment looked at, the same for every place tried.
+    std::array<std::vector<Box>, kPathSamples> others;
+    for (int i = 0; i < kPathSamples; ++i) {
+        const double later = kReadable * seconds * i / kPathSamples;
+        for (const Live& other : texts)
+            if (Box theirs; other.path.box_at(now, later, theirs)) others[i].push_back(theirs);
+    }
     // Counts the moments of the text's readable life at which it meets a bar or another text,
-    // or is off the screen or under its counters.
-    auto clashes = [&](const Path& mine) {
+    // or is off the screen or under its counters; it stops counting at `enough`, where the
+    // place has lost to a better one already.
+    auto clashes = [&](const Path& mine, int enough) {
         int count = 0;
-        for (int i = 0; i < kPathSamples; ++i) {
+        for (int i = 0; i < kPathSamples && count < enough; ++i) {
             const double later = kReadable * seconds * i / kPathSamples;
-            Box box, theirs;
+            Box box;
             mine.box_at(now, later, box);
             count += box.min.y < top;  // under the counters it could not be read
             count += box.min.x < 0.0f || box.max.x > camera->viewport.x;
             for (const Box& bar : obstacles) count += box.meets(bar);
-            for (const Live& other : texts) count += other.path.box_at(now, later, theirs) && box.meets(theirs);
+            for (const Box& theirs : others[i]) count += box.meets(theirs);
         }
         return count;
     };
@@ -107,7 +129,7 @@ glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float ris
         for (int lift = 0; lift < kMostLifts && fewest > 0; ++lift) {
             const glm::vec3 offset(side * kCaptionHalf.x * 2.0f, static_cast<float>(lift) * kLineHeight, 0.0f);
             const Path path{glm::vec2(camera->world_to_screen(start + offset)), pixels_per_unit, rise, now, seconds};
-            const int count = clashes(path);
+            const int count = clashes(path, fewest);
             if (count < fewest) {
                 fewest = count;
                 best_offset = offset;
