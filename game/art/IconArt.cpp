@@ -157,22 +157,22 @@ void arrow(const Pen& p, const Tint& c) {
 
 using IconDraw = void (*)(const Pen&, const Tint&);
 
-// A pointing hand, the tip of its finger at (-12, -46): the tutorial's guide.
+// A pointing hand, the tip of its finger at (-12, -49): the tutorial's guide.
 void hand(const Pen& p, const Tint& c) {
-    const vec4 skin = rgb(0xFFE0C2), shadow = rgb(0xF2BE93);
-    // The outline first: finger, thumb and palm drawn wide in ink, then again in skin over it.
-    p.line({-12.0f, -36.0f}, {-12.0f, 4.0f}, 26.0f, c(kInk));
-    p.line({-30.0f, 18.0f}, {-40.0f, 2.0f}, 24.0f, c(kInk));
-    p.rounded_rect({-30.0f, -2.0f}, {38.0f, 48.0f}, 18.0f, c(kInk));
+    const vec4 skin = rgb(0xFFE0C2), shadow = rgb(0xF2BE93), sleeve = rgb(0x3F7FE0);
+    // Each part drawn wide in ink first, then in skin over it, so the hand has one outline.
+    p.ellipse({-27.0f, 16.0f}, {15.0f, 19.0f}, c(kInk));
+    p.line({-12.0f, -36.0f}, {-12.0f, 6.0f}, 26.0f, c(kInk));
     p.circle({-12.0f, -36.0f}, 13.0f, c(kInk));
-    p.line({-12.0f, -36.0f}, {-12.0f, 4.0f}, 17.0f, c(skin));
+    p.rounded_rect({-28.0f, -2.0f}, {36.0f, 44.0f}, 18.0f, c(kInk));
+    p.ellipse({-27.0f, 16.0f}, {10.0f, 14.0f}, c(skin));
+    p.line({-12.0f, -36.0f}, {-12.0f, 6.0f}, 17.0f, c(skin));
     p.circle({-12.0f, -36.0f}, 8.5f, c(skin));
-    p.line({-30.0f, 18.0f}, {-40.0f, 2.0f}, 15.0f, c(skin));
-    p.rounded_rect({-25.0f, 3.0f}, {33.0f, 43.0f}, 14.0f, c(skin));
-    // The folded fingers' knuckles.
-    for (float x : {6.0f, 20.0f}) p.line({x, 6.0f}, {x, 18.0f}, 3.0f, c(shadow));
-    p.line({-22.0f, 30.0f}, {26.0f, 30.0f}, 3.0f, c(shadow));
-    p.rect({-19.0f, -34.0f}, {-15.0f, -24.0f}, c(rgb(0xFFFFFF)));
+    p.rounded_rect({-23.0f, 3.0f}, {31.0f, 39.0f}, 14.0f, c(skin));
+    // The folded fingers, and the sleeve.
+    for (float x : {4.0f, 18.0f}) p.line({x, 5.0f}, {x, 18.0f}, 3.0f, c(shadow));
+    p.rounded_rect_outlined({-20.0f, 38.0f}, {30.0f, 50.0f}, 4.0f, c(sleeve), c(kInk), 3.5f);
+    p.rect({-17.0f, -37.0f}, {-14.0f, -27.0f}, c(rgb(0xFFFFFF)));
 }
 
 struct Entry {

@@ -108,15 +108,22 @@ glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float ris
     // Counts the moments of the text's readable life at which it meets a bar or another text,
     // or is off the screen or under its counters; it stops counting at `enough`, where the
     // place has lost to a better one already.
+    // Only a bar that meets the whole sweep of the path can meet one of its moments.
+    std::vector<const Box*> near;
     auto clashes = [&](const Path& mine, int enough) {
+        std::array<Box, kPathSamples> boxes;
+        for (int i = 0; i < kPathSamples; ++i) mine.box_at(now, kReadable * seconds * i / kPathSamples, boxes[i]);
+        Box sweep = boxes[0];
+        for (const Box& box : boxes) sweep = {glm::min(sweep.min, box.min), glm::max(sweep.max, box.max)};
+        near.clear();
+        for (const Box& bar : obstacles)
+            if (sweep.meets(bar)) near.push_back(&bar);
         int count = 0;
         for (int i = 0; i < kPathSamples && count < enough; ++i) {
-            const double later = kReadable * seconds * i / kPathSamples;
-            Box box;
-            mine.box_at(now, later, box);
+            const Box& box = boxes[i];
             count += box.min.y < top;  // under the counters it could not be read
             count += box.min.x < 0.0f || box.max.x > camera->viewport.x;
-            for (const Box& bar : obstacles) count += box.meets(bar);
+            for (const Box* bar : near) count += box.meets(*bar);
             for (const Box& theirs : others[i]) count += box.meets(theirs);
         }
         return count;

@@ -8,6 +8,7 @@
 #include "game/board/GameController.h"
 #include "game/core/InstanceSlot.h"
 #include "game/core/PrefManager.h"
+#include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
 #include "game/daily/DailyTaskController.h"
 #include "game/hud/UiManager.h"
@@ -58,6 +59,7 @@ void DailyTaskPanel::OnClickDay(int index) {
 }
 
 void DailyTaskPanel::OnClickClose() {
+    play_sound("button");  // every button of the game clicks, closing ones too
     game_object().set_active(false);
     UiManager::RaiseShowDialogState(false);
     if (GameController* board = GameController::Instance.get()) board->game_run = true;

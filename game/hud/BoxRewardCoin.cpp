@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
 #include "game/core/Utility.h"
 #include "game/hud/UiManager.h"
 #include "game/telemetry/RemoteConfigController.h"
@@ -63,6 +64,7 @@ void BoxRewardCoin::Move() {
 }
 
 void BoxRewardCoin::OnClickBox() {
+    play_sound("button");
     const engine::Handle<BoxRewardCoin> self = this;
     if (AdsManager* ads = AdsManager::Instance())
         ads->ShowReward([] { log_reward("qor_reward_impression"); },

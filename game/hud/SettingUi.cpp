@@ -37,6 +37,7 @@ void SettingUi::flip(const engine::Handle<engine::GameObject>& toggle, const cha
 }
 
 void SettingUi::btn_close() {
+    play_sound("button");  // every button of the game clicks, closing ones too
     PanelGate::restart_board();
     if (OnChangeShowDialogState && OnChangeShowDialogState->listener_count() > 0) OnChangeShowDialogState->invoke(false);
     game_object().set_active(false);

@@ -22,7 +22,7 @@ TutorialHand::TutorialHand(engine::Handle<engine::GameObject>& hand, engine::Han
                            engine::Handle<engine::RectTransform>& canvas, const std::string& tween_id)
     : hand_(hand), cam_(cam), canvas_(canvas), tween_id_(tween_id) {}
 
-TutorialHand::Shown TutorialHand::show(Aiming aiming) {
+TutorialHand::Shown TutorialHand::show(Aiming aiming, std::function<void()> lost) {
     hide();
     engine::GameObject* hand = hand_.get();
     if (!hand) return Shown::NotImage;
@@ -32,6 +32,7 @@ TutorialHand::Shown TutorialHand::show(Aiming aiming) {
         return Shown::NotImage;
     }
     aiming_ = std::move(aiming);
+    lost_ = std::move(lost);
     if (!take_aim()) {
         hand->set_active(false);
         return Shown::NotOnCanvas;
@@ -49,6 +50,7 @@ void TutorialHand::hide() {
     engine::Engine::current().tweens().kill(tween_id_);
     aim_.reset();
     aiming_ = {};
+    lost_ = {};
     engine::GameObject* hand = hand_.get();
     if (!hand) return;
     hand->set_active(false);
@@ -86,7 +88,9 @@ bool TutorialHand::take_aim() {
 void TutorialHand::pose(float seconds) {
     // A new round: aim again at the cells as they are now.
     if (seconds < last_seconds_ && !take_aim()) {
+        const std::function<void()> lost = std::move(lost_);
         hide();
+        if (lost) lost();
         return;
     }
     last_seconds_ = seconds;

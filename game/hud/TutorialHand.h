@@ -31,8 +31,9 @@ public:
 
     enum class Shown { Yes, NotImage, NotOnCanvas };
     // Shows the hand and starts its loop; with no screen rectangle or image, or a cell
-    // with no place on the canvas, there is no hand.
-    Shown show(Aiming aiming);
+    // with no place on the canvas, there is no hand. `lost` runs when a later round
+    // finds nothing to point at any more (the hand has gone by then).
+    Shown show(Aiming aiming, std::function<void()> lost);
     // Stops the loop, hides the hand and gives its image back its full alpha.
     void hide();
 
@@ -53,6 +54,7 @@ private:
     engine::Handle<engine::RectTransform>& canvas_;
     const std::string& tween_id_;
     Aiming aiming_;
+    std::function<void()> lost_;
     std::optional<Aim> aim_;
     glm::vec2 from_{0.0f};
     glm::vec2 to_{0.0f};

@@ -212,17 +212,19 @@ engine::Routine Tutorials::after_buy(CharacterType family) {
 }
 
 void Tutorials::ShowMoveTutorial() {
-    show_hand_step(Step::Move, aim_move, "Not found dinosaur in level when showing tutorial", "Hand tutorial is not image");
+    show_hand_step(Step::Move, aim_move, "Drag your monster to another cell",
+                   "Not found dinosaur in level when showing tutorial", "Hand tutorial is not image");
 }
 
 void Tutorials::ShowMergeTutorial() {
-    show_hand_step(Step::Merge, aim_merge, "Not enough two dinosaurs-level 1 to show merge tutorial",
-                   "Hand turial is not image");
+    show_hand_step(Step::Merge, aim_merge, "Drag a monster onto its twin to merge",
+                   "Not enough two dinosaurs-level 1 to show merge tutorial", "Hand turial is not image");
 }
 
-void Tutorials::show_hand_step(Step step, const TutorialHand::Aiming& aiming, const char* nothing_to_point_at,
-                               const char* no_hand) {
+void Tutorials::show_hand_step(Step step, const TutorialHand::Aiming& aiming, const char* advice,
+                               const char* nothing_to_point_at, const char* no_hand) {
     step_ = step;
+    if (hud_.handAdviceTxt) hud_.handAdviceTxt->text = advice;
     set_run(true);
     hide_buy_faces();
     set_fight_shown(false, false);
@@ -231,13 +233,35 @@ void Tutorials::show_hand_step(Step step, const TutorialHand::Aiming& aiming, co
         abandon_hand_step();
         return;
     }
-    const TutorialHand::Shown shown = hand_.show(aiming);
+    // What it pointed at may leave the board; the step looks again once the board runs.
+    const TutorialHand::Shown shown = hand_.show(aiming, [this, step] { hud_.start_routine(look_again(step)); });
     if (shown == TutorialHand::Shown::NotImage) spdlog::error(no_hand);
-    if (shown != TutorialHand::Shown::Yes) abandon_hand_step();
+    if (shown != TutorialHand::Shown::Yes) {
+        abandon_hand_step();
+        return;
+    }
+    set_hand_advice_shown(true);
+}
+
+engine::Routine Tutorials::look_again(Step step) {
+    // A merge stops the board until the new creature stands, and that merge may be the
+    // one that ends the step: wait for it before deciding there is nothing left to show.
+    while (board_stopped()) co_await engine::next_frame();
+    if (step_ != step) co_return;
+    if (step == Step::Move)
+        ShowMoveTutorial();
+    else
+        ShowMergeTutorial();
+}
+
+void Tutorials::set_hand_advice_shown(bool shown) {
+    if (engine::GameObject* plate = hud_.handAdviceTxt ? hud_.handAdviceTxt->game_object().parent() : nullptr)
+        plate->set_active(shown);
 }
 
 void Tutorials::abandon_hand_step() {
     hand_.hide();
+    set_hand_advice_shown(false);
     step_ = Step::None;
     show_buy_faces();
     set_fight_shown(true, true);
@@ -253,6 +277,7 @@ void Tutorials::DoneMergeTutorial() {
 
 void Tutorials::end_hand_step() {
     hand_.hide();
+    set_hand_advice_shown(false);
     step_ = Step::Fight;
     set_fight_shown(true, true);
 }
@@ -295,6 +320,11 @@ void Tutorials::set_fight_shown(bool shown, bool with_pulse) {
 
 void Tutorials::set_run(bool run) {
     if (GameController* board = GameController::Instance.get()) board->game_run = run;
+}
+
+bool Tutorials::board_stopped() const {
+    const GameController* board = GameController::Instance.get();
+    return board && !board->game_run;
 }
 
 bool Tutorials::board_has_creature() const {

@@ -41,8 +41,11 @@ private:
     void press_buy(CharacterType family);
     engine::Routine after_buy(CharacterType family);
     // The move or merge step: the hand between the cells `aiming` gives, the board running, no other control.
-    void show_hand_step(Step step, const TutorialHand::Aiming& aiming, const char* nothing_to_point_at,
-                        const char* no_hand);
+    void show_hand_step(Step step, const TutorialHand::Aiming& aiming, const char* advice,
+                        const char* nothing_to_point_at, const char* no_hand);
+    // The hand lost what it pointed at: the step shows again, or gives way.
+    engine::Routine look_again(Step step);
+    void set_hand_advice_shown(bool shown);
     // The hand step could not point at anything: the player goes on from the buy buttons and the fight button.
     void abandon_hand_step();
     void end_hand_step();
@@ -51,6 +54,7 @@ private:
     void hide_buy_faces();
     void set_fight_shown(bool shown, bool pulse);
     void set_run(bool run);
+    bool board_stopped() const;
     bool board_has_creature() const;
 
     UiManager& hud_;

@@ -516,6 +516,7 @@ void UiManager::btn_open_shop_card() {
 void UiManager::btn_close_shop_card() {
     _vibrate();
     panels_.close(shop_card);
+    play("button");  // every button of the game clicks, closing ones too
 }
 
 // ---------------------------------------------------------------- panels around the board
@@ -548,12 +549,17 @@ void UiManager::show_card_tab(bool monsters) {
     play("button");
 }
 
+// The gem shop's button and its close control click as the other panels' do.
 void UiManager::on_click_add_gem() {
     panels_.open(shop_gem, false);
+    play("button");
     analytics_.select_content("gem");
 }
 
-void UiManager::close_shop_gems() { panels_.close(shop_gem, false); }
+void UiManager::close_shop_gems() {
+    panels_.close(shop_gem, false);
+    play("button");
+}
 
 void UiManager::btn_open_setting() {
     _vibrate();

@@ -92,6 +92,8 @@ public:
     engine::Handle<engine::GameObject> tutorialContainerObj, handObj, challengeBtnTutorialObj;
     engine::Handle<engine::Button> addWarriorTutorialBtn, addMonsterTutorialBtn;
     engine::Handle<engine::Text> addWarriorTutorialPriceTxt, addMonsterTutorialPriceTxt;
+    // The words that go with the hand ("Drag ..."), on a plate that shows with it.
+    engine::Handle<engine::Text> handAdviceTxt;
     engine::Handle<engine::Camera> cam;
     engine::Handle<engine::RectTransform> canvasRectTransform;
     static inline const std::string EffectFightButtonTweenId = "EffectFightButtonTweenId";

@@ -57,7 +57,6 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     build_game_control(ingame, hud);
     build_side_buttons(ingame, hud);
     build_battle_bar(ingame, 215.0f);  // where the level's caption was before the fight
-    build_tutorial_layer(ingame, hud);
     hud.cam = board.cam;
 
     // Later panels lie over earlier ones: the result screens over the game, the loading cover over all.
@@ -67,6 +66,9 @@ void build_levels_hud(engine::Scene& scene, GameController& board) {
     fill_creature_stats(hud, content);
     build_daily_tasks(scene, ingame, canvas, hud, content.daily);
     build_card_panel(ingame, canvas, hud);
+    // Last of the game's controls, so that its dimming covers them all (the card and
+    // daily-task buttons too); the panels lie over it.
+    build_tutorial_layer(ingame, hud);
     build_summon_shop(canvas, hud, content.shop);
     build_gem_shop(canvas, hud);
     build_setting_panel(canvas, hud);

@@ -17,7 +17,9 @@ void build_hot_reward(engine::GameObject& controls, bool warriors, UiManager& hu
                                  {0.95f, 0.3f, 0.55f, 1.0f},
                                  call(hud, warriors ? &UiManager::OnHotRewardWarriorBtnClicked
                                                     : &UiManager::OnHotRewardMonsterBtnClicked));
-    caption(hot.game_object(), "Family", {0.5f, 0.0f}, {0, 50}, {280, 60}, "HOT DEAL", 40.0f);
+    // Named for its family: it stands where that family's buy button was, and a player must see what +4 brings.
+    caption(hot.game_object(), "Family", {0.5f, 0.0f}, {0, 50}, {280, 60}, warriors ? "HOT WARRIORS" : "HOT MONSTERS",
+            34.0f);
     engine::GameObject& tag = ui_build::node(hot.game_object(), "AdTag", {0.5f, 1.0f}, {-62, -70}, {96, 64});
     ui_build::panel(tag, kGold, 20.0f).raycast_target = false;
     caption(tag, "Caption", {0.5f, 0.5f}, {0, 0}, {96, 64}, "AD", 38.0f, kInk);

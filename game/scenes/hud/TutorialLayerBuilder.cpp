@@ -15,12 +15,12 @@ namespace {
 // it, above the dimming, as the tutorial buy buttons lie over the buy buttons.
 constexpr glm::vec2 kChallengeAnchor{1.0f, 0.0f}, kChallengeAt{-110, 340};
 
-// A short line of advice on a plate, letting presses through.
-void advice(engine::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-            const char* text) {
+// A short line of advice on a plate, letting presses through; returns its text.
+engine::Text& advice(engine::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                     const char* text) {
     engine::GameObject& plate = ui_build::node(parent, name, anchor, position, size);
     ui_build::panel(plate, kPlate, size.y * 0.5f).raycast_target = false;
-    caption(plate, "Caption", {0.5f, 0.5f}, {0, 0}, size, text, 40.0f, kGold);
+    return caption(plate, "Caption", {0.5f, 0.5f}, {0, 0}, size, text, 40.0f, kGold);
 }
 
 // A tutorial buy button: the family's coin face over the real one, and what to do above it.
@@ -43,8 +43,9 @@ void challenge_pointer(engine::GameObject& container, UiManager& hud) {
     ui_build::panel(ring, kGold, 52.0f).raycast_target = false;
     side_button(pointer, "challengeBtnTutorial", kChallengeAnchor, kChallengeAt, "ic_cup", "CHALLENGE", 24.0f,
                 {0.85f, 0.3f, 0.35f, 1.0f}, call(hud, &UiManager::OnClickChallengeBtnTutorial));
-    icon(pointer, "Hand", kChallengeAnchor, kChallengeAt + glm::vec2(-190, 40), 130.0f, "ic_hand");
-    advice(pointer, "Advice", kChallengeAnchor, kChallengeAt + glm::vec2(-300, 150), {560, 80}, "A challenge is open!");
+    // The hand below the button, its finger on the button's lower edge.
+    icon(pointer, "Hand", kChallengeAnchor, kChallengeAt + glm::vec2(16, 140), 130.0f, "ic_hand");
+    advice(pointer, "Advice", kChallengeAnchor, kChallengeAt + glm::vec2(-300, 250), {560, 80}, "A challenge is open!");
     pointer.set_active(false);
     hud.challengeBtnTutorialObj = &pointer;
 }
@@ -63,6 +64,12 @@ void build_tutorial_layer(engine::GameObject& ingame, UiManager& hud) {
     challenge_pointer(container, hud);
     container.set_active(false);
     hud.tutorialContainerObj = &container;
+
+    // What the hand shows, where the fight button stands (hidden while the hand shows),
+    // clear of the creatures and their bars; the step sets its words.
+    engine::Text& hand_advice = advice(layer, "handAdvice", {0.5f, 1.0f}, {0, -150}, {940, 96}, "");
+    hand_advice.game_object().parent()->set_active(false);
+    hud.handAdviceTxt = &hand_advice;
 
     // The hand moves in the layer's pixels, its fingertip on the point.
     engine::GameObject& hand = ui_build::node(layer, "handObj", {0.0f, 0.0f}, {0, 0}, {170, 170});

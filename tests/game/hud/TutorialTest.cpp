@@ -124,6 +124,9 @@ TEST(Tutorial, TheTutorialBuyButtonBuysStopsItsPulseAndTheHandThenShowsTheMove) 
     UiManager& hud = game.hud();
     EXPECT_TRUE(game.pulsing(UiManager::EffectAddWarriorTutorialButtonTweenId));
     EXPECT_EQ(hud.addWarriorTutorialPriceTxt->text, "<sprite=\"ic_coin\" index=0>4");
+    // The dimmed screen takes the presses meant for the controls beneath it, the cards button's too.
+    game.tap("btn_card");
+    EXPECT_FALSE(HudGame::shown(hud.card_panel));
     game.seconds(0.3);  // mid-pulse
     game.tap("addWarriorTutorialBtn");
     EXPECT_FALSE(game.pulsing(UiManager::EffectAddWarriorTutorialButtonTweenId));
@@ -212,6 +215,21 @@ TEST(Tutorial, TheMergeStepLastsThroughAMoveFollowsTheMonstersAndEndsWithTheMerg
     EXPECT_TRUE(game.profile().HasMerged());
     EXPECT_EQ(game.step(), Step::Fight);
     EXPECT_FALSE(game.hand_shown());
+    EXPECT_TRUE(game.pulsing(UiManager::EffectFightButtonTweenId));
+}
+
+TEST(Tutorial, AHandWhoseMonstersLeaveTheBoardGivesWayToTheBuyButtonsAndTheFightButton) {
+    TutorialGame game;
+    game.play(10, 1, {{0, 'm', 1}, {12, 'm', 1}},
+              {{"key_played_level_1_times_count", 1}, {"key_has_bought_monster", 1}});
+    ASSERT_EQ(game.step(), Step::Merge);
+    EXPECT_TRUE(HudGame::shown(game.hud().handAdviceTxt->game_object().parent()));
+    game.board().list_cadres[0]->has_din = false;  // one of the pair is gone
+    game.seconds(2.1);  // the next round finds no pair
+    EXPECT_EQ(game.step(), Step::None);
+    EXPECT_FALSE(game.hand_shown());
+    EXPECT_FALSE(HudGame::shown(game.hud().handAdviceTxt->game_object().parent()));
+    EXPECT_TRUE(HudGame::shown(game.hud().btn_monster_));
     EXPECT_TRUE(game.pulsing(UiManager::EffectFightButtonTweenId));
 }
 
