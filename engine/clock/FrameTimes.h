@@ -28,9 +28,18 @@ public:
         double max_ms = 0.0;
         std::size_t over_budget = 0;
         std::vector<SlowFrame> slowest;  // the slowest few, slowest first
+        // The same frames counted by the frame thread's processor time: the game's own work, without the
+        // time a busy machine gave to other programs meanwhile.
+        double cpu_p99_ms = 0.0;
+        double cpu_max_ms = 0.0;
+        std::size_t cpu_over_budget = 0;
     };
 
-    void add(Clock::time_point start, Clock::time_point end);
+    // The processor time the calling thread has used so far.
+    static std::chrono::nanoseconds thread_cpu_time();
+
+    // A frame from `start` to `end`, which took `cpu` of the frame thread's processor time.
+    void add(Clock::time_point start, Clock::time_point end, std::chrono::nanoseconds cpu = {});
     std::size_t size() const { return frames_ms_.size(); }
     // When the first frame was done (shown), if there was one.
     std::optional<Clock::time_point> first_frame_done() const { return first_done_; }
@@ -38,6 +47,7 @@ public:
 
 private:
     std::vector<double> frames_ms_;
+    std::vector<double> cpu_ms_;
     std::optional<Clock::time_point> first_done_;
 };
 

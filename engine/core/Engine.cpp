@@ -96,7 +96,7 @@ void Engine::swap_scene(const SceneEntry& entry) {
     active_.reset();  // the old scene's objects are destroyed here; handles to them read empty
     active_ = std::make_unique<Scene>(entry.name, entry.build_index);
     instantiate([&] { entry.build(*active_); });
-    settings_->checkpoint();  // a scene load already costs a frame: the save file's checkpoint goes here
+    settings_->checkpoint();  // a scene load is a good moment to ask; the store folds its journal in off the frame
 }
 
 void Engine::dont_destroy_on_load(GameObject& root) {

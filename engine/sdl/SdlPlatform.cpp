@@ -155,6 +155,7 @@ bool SdlPlatform::pump(Engine& engine) {
 
 bool SdlPlatform::frame(Engine& engine) {
     const FrameTimes::Clock::time_point started = FrameTimes::Clock::now();
+    const std::chrono::nanoseconds cpu_started = FrameTimes::thread_cpu_time();
     if (!pump(engine) || engine.quit_requested()) return false;
     if (offscreen_) {
         engine.step();
@@ -166,7 +167,7 @@ bool SdlPlatform::frame(Engine& engine) {
     last_counter_ = now;
     // Minimised, the game's clock stands still; real time (and the loop) goes on.
     engine.step(minimised_ ? 0.0 : std::min(real, kLongestStep), real);
-    frame_times_.add(started, FrameTimes::Clock::now());
+    frame_times_.add(started, FrameTimes::Clock::now(), FrameTimes::thread_cpu_time() - cpu_started);
     if (minimised_) {
         SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
         return !engine.quit_requested();

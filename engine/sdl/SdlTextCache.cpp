@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace engine::sdl {
 
@@ -19,6 +21,11 @@ constexpr float kLineHeightPerEm = 1.164f;
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::size_t kMaxLines = 2048;
 
+std::vector<unsigned char> read_file(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -28,6 +35,8 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
         return;
     }
     ttf_started_ = true;
+    regular_bytes_ = read_file(kRegularFont);
+    bold_bytes_ = read_file(kBoldFont);
     fonts_ok_ = font(24, false) != nullptr && font(24, true) != nullptr;
 }
 
@@ -45,7 +54,9 @@ int SdlTextCache::point_size_for(float pixel_size) {
 TTF_Font* SdlTextCache::font(int point_size, bool bold) {
     const auto key = std::make_pair(point_size, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(bold ? kBoldFont : kRegularFont, point_size);
+    const std::vector<unsigned char>& bytes = bold ? bold_bytes_ : regular_bytes_;
+    TTF_Font* f = bytes.empty() ? nullptr
+                                : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, point_size);
     if (!f) spdlog::error("text: cannot open font {}: {}", bold ? kBoldFont : kRegularFont, TTF_GetError());
     fonts_[key] = f;
     return f;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -43,6 +44,9 @@ private:
     static int point_size_for(float pixel_size);
 
     SDL_Renderer* renderer_;
+    // Each font file read once: every size opens from these bytes instead of from the disk.
+    std::vector<unsigned char> regular_bytes_;
+    std::vector<unsigned char> bold_bytes_;
     bool ttf_started_ = false;
     bool fonts_ok_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;

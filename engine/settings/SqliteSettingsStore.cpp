@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
@@ -286,11 +287,21 @@ void SqliteSettingsStore::Closer::operator()(sqlite3_stmt* statement) const {
 // neither the first frame nor any later one waits for those copies and their disk syncs. A process killed
 // in the middle loses nothing: SQLite picks a checkpoint up again from the journal, and the copy is renamed
 // into place only once whole.
+//
+// Between checkpoints it also holds a read on the journal's end, on a third connection. A commit that finds
+// the journal wholly folded in and nobody reading it starts it again from its beginning, and that commit
+// waits for a disk sync of the new journal header (6 to 16 ms): with the read held, the frame thread's
+// commits append instead. Only a journal past kCheckpointPages is let go, so that it starts again (one such
+// commit in about 4 MB of saves) and is cut back to kJournalSizeLimit.
 class SqliteSettingsStore::Worker {
 public:
     // `keep_copy`: copy the save as it is now (a read begun here holds it) to its last good copy.
     Worker(const fs::path& file, bool keep_copy)
-        : file_(file), db_(open_journal(file, keep_copy)), copy_asked_(keep_copy), thread_([this] { run(); }) {}
+        : file_(file),
+          db_(open_journal(file, keep_copy)),
+          reader_(connect(file, SQLITE_OPEN_READWRITE)),
+          copy_asked_(keep_copy),
+          thread_([this] { run(); }) {}
 
     // Does what is still asked for, then stops.
     ~Worker() {
@@ -313,9 +324,22 @@ public:
         wake_.notify_one();
     }
 
-    void wait_until_idle() {
+    // Called on the frame thread after each of its commits, with the journal's length in pages.
+    void committed(int journal_pages) {
+        journal_pages_.store(journal_pages);
+        commits_since_hold_.fetch_add(1);
+        if (journal_pages >= kCheckpointPages) request_checkpoint();
+    }
+
+    // Waits for what is asked; `let_go`: and for the read on the journal to end, so that another connection
+    // may empty the journal.
+    void wait_until_idle(bool let_go) {
         std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return !checkpoint_asked_ && !copy_asked_ && !running_; });
+        if (let_go) {
+            release_asked_ = true;
+            wake_.notify_one();
+        }
+        idle_.wait(lock, [this] { return !release_asked_ && !checkpoint_asked_ && !copy_asked_ && !running_; });
     }
 
 private:
@@ -330,31 +354,61 @@ private:
     void run() {
         std::unique_lock lock(mutex_);
         while (true) {
-            wake_.wait(lock, [this] { return checkpoint_asked_ || copy_asked_ || stopping_; });
-            if (!checkpoint_asked_ && !copy_asked_) return;
+            wake_.wait(lock, [this] { return checkpoint_asked_ || copy_asked_ || release_asked_ || stopping_; });
+            if (!checkpoint_asked_ && !copy_asked_ && !release_asked_) {
+                end_hold();
+                return;
+            }
             const bool copy = std::exchange(copy_asked_, false);
             const bool checkpoint = std::exchange(checkpoint_asked_, false);
+            const bool release = std::exchange(release_asked_, false);
             running_ = true;
             lock.unlock();
             if (copy) {
                 copy_to_backup(db_.get(), file_);
                 sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);  // ends the read that held the copy
             }
-            // PASSIVE copies what is committed and waits for no one: a frame committing meanwhile goes on.
-            if (checkpoint) fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_PASSIVE);
+            if (checkpoint) {
+                if (release || journal_pages_.load() >= kCheckpointPages) {
+                    end_hold();
+                } else if (commits_since_hold_.exchange(0) > 0) {
+                    // Held before the checkpoint, while part of the journal is still to fold in: a read begun
+                    // on a journal wholly folded in reads the file alone and holds nothing.
+                    end_hold();
+                    hold_journal_end();
+                }
+                // PASSIVE copies what is committed and waits for no one: a frame committing meanwhile goes on.
+                fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_PASSIVE);
+            }
+            if (release) end_hold();
             lock.lock();
             running_ = false;
             idle_.notify_all();
         }
     }
 
+    // On a connection of its own: one in the middle of a read may not checkpoint.
+    void hold_journal_end() {
+        holding_ = sqlite3_exec(reader_.get(), "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!holding_) sqlite3_exec(reader_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    void end_hold() {
+        if (std::exchange(holding_, false)) sqlite3_exec(reader_.get(), "COMMIT", nullptr, nullptr, nullptr);
+    }
+
     const fs::path file_;
     Connection db_;
+    Connection reader_;     // holds the journal's end
+    bool holding_ = false;  // a read is open on reader_
+    std::atomic<int> journal_pages_{0};
+    std::atomic<int> commits_since_hold_{0};
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     bool copy_asked_;
     bool checkpoint_asked_ = false;
+    bool release_asked_ = false;
     bool running_ = false;
     bool stopping_ = false;
     std::thread thread_;  // last: it starts once everything it uses is in place
@@ -611,13 +665,13 @@ void SqliteSettingsStore::checkpoint() {
 }
 
 void SqliteSettingsStore::wait_for_background_work() {
-    if (worker_) worker_->wait_until_idle();
+    if (worker_) worker_->wait_until_idle(false);
 }
 
 void SqliteSettingsStore::flush() {
     commit_pending();
     if (commit_failing_) return;
-    wait_for_background_work();
+    if (worker_) worker_->wait_until_idle(true);
     fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_TRUNCATE);
 }
 
@@ -705,7 +759,7 @@ void SqliteSettingsStore::commit_pending() {
 
 // Called by SQLite after each commit on the frame thread, with the journal's length in pages.
 int SqliteSettingsStore::journal_grew(void* worker, sqlite3*, const char*, int pages) {
-    if (pages >= kCheckpointPages) static_cast<Worker*>(worker)->request_checkpoint();
+    static_cast<Worker*>(worker)->committed(pages);
     return SQLITE_OK;
 }
 

@@ -72,7 +72,7 @@ TEST(BalanceTool, WritesTablesAndPlotsAndKeepsTheHandWrittenPage) {
     std::ofstream(scratch.path() / "balance.md") << "# Balance\n\nOur targets.\n\n## Results of the last run\n\nstale figures\n";
 
     BalanceReport::write_csv(run, scratch.path() / "balance" / "mixed.csv");
-    BalanceReport::write_markdown({run}, 7, scratch.path() / "balance.md", "");
+    BalanceReport::write_markdown({run}, "build/mergefront-balance --seed 7", scratch.path() / "balance.md");
     ASSERT_TRUE(BalanceCharts::write_sheet(run, 1e12, scratch.path() / "balance" / "mixed.png"));
     ASSERT_TRUE(BalanceCharts::write_battles({run}, scratch.path() / "balance" / "battles.png"));
 

@@ -107,13 +107,12 @@ std::vector<int> BalanceReport::walls(const StrategyRun& run) {
     return found;
 }
 
-void BalanceReport::write_markdown(const std::vector<StrategyRun>& runs, std::uint64_t seed,
-                                   const std::filesystem::path& file, const std::string& notes) {
+void BalanceReport::write_markdown(const std::vector<StrategyRun>& runs, const std::string& command,
+                                   const std::filesystem::path& file) {
     const std::string kept = kept_text(file);
     std::ostringstream page;
     page << kept << ResultsHeading << "\n\n";
-    page << "Written by `build/mergefront-balance --seed " << seed << "`: every figure below comes from that one run.\n\n";
-    if (!notes.empty()) page << notes << "\n";
+    page << "Written by `" << command << "`: every figure below comes from that one run.\n\n";
 
     page << "| strategy | what the player does | levels won | battles | median attempts, ordinary levels | median "
             "attempts, hard levels | hit coins' share of income | machine time |\n|---|---|---|---|---|---|---|---|\n";

@@ -18,10 +18,10 @@ struct StrategyRun {
 class BalanceReport {
 public:
     static void write_csv(const StrategyRun& run, const std::filesystem::path& file);
-    // The page: `charts` are the plot files of each run (beside the page), `notes` goes
-    // at the top (the targets and what the run shows against them).
-    static void write_markdown(const std::vector<StrategyRun>& runs, std::uint64_t seed,
-                               const std::filesystem::path& file, const std::string& notes);
+    // The page's results, from its "Results of the last run" heading on (the text above it is
+    // kept); `command` is the tool's command line that made them.
+    static void write_markdown(const std::vector<StrategyRun>& runs, const std::string& command,
+                               const std::filesystem::path& file);
     // Figures the page quotes, also used by the targets check.
     static double median_attempts(const StrategyRun& run, bool hard);
     static int levels_won(const StrategyRun& run);

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <iostream>
+#include <fmt/ranges.h>
 #include <spdlog/spdlog.h>
 
 #include "game/content/GameContent.h"
@@ -61,7 +62,12 @@ int main(int argc, char** argv) {
         }
         if (!BalanceCharts::write_battles(runs, folder / "battles.png"))
             std::cerr << "mergefront-balance: could not draw " << (folder / "battles.png") << "\n";
-        BalanceReport::write_markdown(runs, seed, std::filesystem::path(docs) / "balance.md", "");
+        std::string command = fmt::format("build/mergefront-balance --seed {}", seed);
+        if (limits.levels != BalancePlayer::Limits{}.levels) command += fmt::format(" --levels {}", limits.levels);
+        if (limits.max_attempts_per_level != BalancePlayer::Limits{}.max_attempts_per_level)
+            command += fmt::format(" --max-attempts {}", limits.max_attempts_per_level);
+        if (!names.empty()) command += " --strategy " + fmt::format("{}", fmt::join(names, ","));
+        BalanceReport::write_markdown(runs, command, std::filesystem::path(docs) / "balance.md");
     } catch (const std::exception& e) {
         std::cerr << "mergefront-balance: " << e.what() << "\n";
         return 1;

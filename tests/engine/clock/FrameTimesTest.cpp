@@ -50,6 +50,27 @@ TEST(FrameTimes, P99IsTheNearestRank) {
     }
 }
 
+TEST(FrameTimes, ProcessorTimeIsCountedApartFromTheFramesLength) {
+    // Frames as long in processor time as they took, except two that waited for a busy machine.
+    FrameTimes times;
+    const FrameTimes::Clock::time_point start{};
+    for (const auto& [length, cpu] : {std::pair{90.0, 80.0}, std::pair{10.0, 9.0}, std::pair{30.0, 5.0},
+                                      std::pair{40.0, 18.0}, std::pair{25.0, 24.0}, std::pair{12.0, 11.0}})
+        times.add(start, start + ms(length), duration_cast<nanoseconds>(ms(cpu)));
+    const FrameTimes::Summary s = times.summary();
+    EXPECT_EQ(s.over_budget, 3u);
+    EXPECT_EQ(s.cpu_over_budget, 2u) << "the first frame is not counted; 18 and 24 ms of work are over";
+    EXPECT_NEAR(s.cpu_max_ms, 24.0, 1e-6);
+    EXPECT_NEAR(s.cpu_p99_ms, 24.0, 1e-6);
+}
+
+TEST(FrameTimes, ThreadProcessorTimeAdvancesWithWork) {
+    const nanoseconds before = FrameTimes::thread_cpu_time();
+    volatile double sum = 0.0;
+    for (int i = 0; i < 2'000'000; ++i) sum = sum + static_cast<double>(i);
+    EXPECT_GT(FrameTimes::thread_cpu_time(), before);
+}
+
 TEST(FrameTimes, NoFramesOrOnlyTheFirstGiveAnEmptyDistribution) {
     EXPECT_FALSE(FrameTimes().first_frame_done());
     EXPECT_EQ(FrameTimes().summary().frames, 0u);

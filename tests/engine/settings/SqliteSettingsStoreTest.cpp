@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -306,6 +307,34 @@ TEST_F(SqliteSettingsStoreTest, JournalThatGrewWhileAReaderHeldTheFileIsCutBackT
     EXPECT_LE(fs::file_size(journal), static_cast<std::uintmax_t>(SqliteSettingsStore::kJournalSizeLimit));
     EXPECT_EQ(store->get_text("filler2999"), filler);
     EXPECT_EQ(store->get_int("coin"), 1);
+}
+
+// The journal header's checkpoint sequence number goes up each time the journal starts again from its beginning.
+std::uint32_t journal_restarts(const fs::path& journal) {
+    std::ifstream in(journal, std::ios::binary);
+    unsigned char header[16] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    return std::uint32_t{header[12]} << 24 | std::uint32_t{header[13]} << 16 | std::uint32_t{header[14]} << 8 | header[15];
+}
+
+TEST_F(SqliteSettingsStoreTest, CommitsAfterCheckpointsAppendToTheJournalInsteadOfStartingItAgain) {
+    // Starting it again costs the commit a disk sync of the new header: a frame's hitch after every scene load.
+    auto store = open();
+    const fs::path journal = fs::path(file_) += "-wal";
+    const auto size_at_start = fs::file_size(file_);
+    const std::string filler(2000, 'x');
+    store->set_text("filler", filler);
+    const std::uint32_t restarts = journal_restarts(journal);
+    for (int load = 0; load < 3; ++load) {
+        store->checkpoint();  // as a scene load asks
+        store->wait_for_background_work();
+        store->set_int("coin", load);  // the next frame's save
+        EXPECT_EQ(journal_restarts(journal), restarts) << "scene load " << load;
+    }
+    EXPECT_GT(fs::file_size(file_), size_at_start + filler.size()) << "the journal was not folded in";
+    store->flush();
+    EXPECT_EQ(fs::file_size(journal), 0u) << "quitting empties the journal";
+    EXPECT_EQ(store->get_int("coin"), 2);
 }
 
 TEST_F(SqliteSettingsStoreTest, FrameWritesStayInvisibleToAnotherConnectionUntilEndFrame) {
