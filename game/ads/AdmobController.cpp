@@ -6,6 +6,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/FrameThreadHandOff.h"
 #include "game/ads/HouseAdScreen.h"
+#include "game/ads/SdkClock.h"
 #include "game/core/PrefManager.h"
 #include "game/telemetry/RemoteConfigController.h"
 #include "services/analytics/AnalyticsService.h"
@@ -38,14 +39,7 @@ void AdmobController::Awake() {
     sdk->set_presenter(HouseAdScreen::Presenter());
 }
 
-void AdmobController::Start() { start_routine(pump_sdk()); }
-
-engine::Routine AdmobController::pump_sdk() {
-    for (;;) {
-        co_await engine::end_of_frame();
-        sdk->advance(engine::time().unscaled_delta_time());
-    }
-}
+void AdmobController::Start() { start_routine(run_sdk_clock(sdk)); }
 
 void AdmobController::InitSdkAds() {
     if (AdsManager::isInitSdk) {  // the start-up routine ran again after a lost connection

@@ -65,5 +65,4 @@ private:
     // Only the first failure since start is retried: after 2^min(6, count) seconds, which is 2.
     static bool ShouldRetry(int failures);
     engine::Routine call_after(double seconds, void (AdmobController::*step)());
-    engine::Routine pump_sdk();
 };

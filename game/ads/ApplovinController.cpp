@@ -6,6 +6,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/FrameThreadHandOff.h"
 #include "game/ads/HouseAdScreen.h"
+#include "game/ads/SdkClock.h"
 #include "services/analytics/AnalyticsService.h"
 
 using ad_analytics::kReward;
@@ -17,14 +18,7 @@ void ApplovinController::Awake() {
     sdk->set_presenter(HouseAdScreen::Presenter());
 }
 
-void ApplovinController::Start() { start_routine(pump_sdk()); }
-
-engine::Routine ApplovinController::pump_sdk() {
-    for (;;) {
-        co_await engine::end_of_frame();
-        sdk->advance(engine::time().unscaled_delta_time());
-    }
-}
+void ApplovinController::Start() { start_routine(run_sdk_clock(sdk)); }
 
 void ApplovinController::InitSdkMax() {
     if (AdsManager::isInitSdk) {  // the start-up routine ran again after a lost connection

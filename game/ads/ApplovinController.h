@@ -51,6 +51,5 @@ private:
     void HandleRevenuePaid(std::string unit, services::AdNetworkBAdInfo info);
 
     engine::Routine retry_after(double seconds);
-    engine::Routine pump_sdk();
     double pendingRetry_ = 0.0;
 };

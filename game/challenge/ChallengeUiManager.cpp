@@ -180,22 +180,18 @@ engine::Routine ChallengeUiManager::show_panel_after(engine::Handle<engine::Game
 
 // ---------------------------------------------------------------- leaving
 
-void ChallengeUiManager::OnClickBackBtn() {
-    if (leaving_) return;
-    leaving_ = true;
-    play("button");
-    Utility::CurGameMode = Utility::GameMode::Main;
-    LoadSceneRoutine(Utility::MainSceneName);
-}
+void ChallengeUiManager::OnClickBackBtn() { leave_to(Utility::GameMode::Main, Utility::MainSceneName); }
 
 void ChallengeUiManager::OnClickContinueLoseBtn() { OnClickBackBtn(); }
 
-void ChallengeUiManager::OnClickRetryBtn() {
-    if (leaving_) return;
+void ChallengeUiManager::OnClickRetryBtn() { leave_to(Utility::GameMode::Challenge, Utility::ChallengeSceneName); }
+
+void ChallengeUiManager::leave_to(Utility::GameMode mode, const std::string& scene) {
+    if (leaving_) return;  // one way out per run, however many presses arrive
     leaving_ = true;
     play("button");
-    Utility::CurGameMode = Utility::GameMode::Challenge;
-    LoadSceneRoutine(Utility::ChallengeSceneName);
+    Utility::CurGameMode = mode;
+    LoadSceneRoutine(scene);
 }
 
 void ChallengeUiManager::OnClickSettingBtn() {

@@ -14,6 +14,7 @@
 #include "game/challenge/ChallengeBoardPlacer.h"
 #include "game/challenge/ChallengeCoinWallet.h"
 #include "game/core/ModeHud.h"
+#include "game/core/Utility.h"
 #include "game/hud/BuyButton.h"
 #include "game/hud/CoinGeneration.h"
 #include "game/hud/LoadingCover.h"
@@ -89,6 +90,8 @@ private:
     BuyButton& buy_button(CharacterType family);
     engine::Routine ClaimRewardRoutine(CharacterType family);
     engine::Routine show_panel_after(engine::Handle<engine::GameObject> panel, double seconds);
+    // Leaves the run for `scene`, to be played in `mode`.
+    void leave_to(Utility::GameMode mode, const std::string& scene);
 
     // The main HUD's pieces over the run's own coins and board.
     ChallengeCoinWallet wallet_;

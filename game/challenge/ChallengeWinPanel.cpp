@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/routine/ShowAfter.h"
 #include "game/ads/AdsManager.h"
 #include "game/challenge/ChallengeModeManager.h"
 #include "game/challenge/ChallengeUiManager.h"
@@ -40,12 +41,7 @@ void ChallengeWinPanel::Start() {
     bar_.emplace(ChallengeZones(), arrowMinPosX, arrowMaxPosX, speedArrow);
     bar_->start_right();
     Sweep(0.0f);  // the multiplied prize shows from the panel's first frame, not only after the first sweep
-    start_routine(show_no_thanks());
-}
-
-engine::Routine ChallengeWinPanel::show_no_thanks() {
-    co_await engine::wait_seconds(NoThanksDelay);
-    if (noThanksBtn) noThanksBtn->set_active(true);
+    start_routine(engine::show_after(noThanksBtn, NoThanksDelay));
 }
 
 void ChallengeWinPanel::Update() {

@@ -46,7 +46,6 @@ public:
     void Sweep(float dt);
 
 private:
-    engine::Routine show_no_thanks();
     engine::Routine claim();
     engine::Routine leave_after(double seconds);
     std::optional<MultiplierBar> bar_;  // made from the scene's settings when the panel starts

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/routine/ShowAfter.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/Balance.h"
 #include "game/core/GameManager.h"
@@ -56,12 +57,7 @@ void SpinPrize::OnEnable() {
 void SpinPrize::Start() {
     bar_.emplace(MultiplierBar::WinRewardZones(), min_dist_arrow, max_dist_arrow, speed_arrow);
     bar_->start_right();
-    start_routine(no_thanks_wait());
-}
-
-engine::Routine SpinPrize::no_thanks_wait() {
-    co_await engine::wait_seconds(NoThanksDelaySeconds);
-    if (no_thanks_btn) no_thanks_btn->set_active(true);
+    start_routine(engine::show_after(no_thanks_btn, NoThanksDelaySeconds));
 }
 
 void SpinPrize::Update() {

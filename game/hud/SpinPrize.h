@@ -43,7 +43,6 @@ public:
     bool moving_right() const { return !bar_ || bar_->moving_right(); }
 
 private:
-    engine::Routine no_thanks_wait();
     engine::Routine WaitRewardAds();
     engine::Routine LoadNewLevel();
     void arrow_spin();

@@ -1,6 +1,5 @@
 #include "services/ads/AdNetworkA.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/core/Dispatcher.h"
@@ -28,49 +27,35 @@ const std::array<AdCreative, 3> kCreatives = {{
 
 }  // namespace
 
+AdNetworkA::AdNetworkA() : serving_(kCreatives) {}
+
 std::shared_ptr<AdNetworkA> AdNetworkA::create() { return std::shared_ptr<AdNetworkA>(new AdNetworkA()); }
 
-AdNetworkSettings AdNetworkA::settings() const {
-    std::lock_guard lock(mutex_);
-    return settings_;
-}
-
-void AdNetworkA::set_settings(AdNetworkSettings settings) {
-    std::lock_guard lock(mutex_);
-    settings_ = std::move(settings);
-}
-
 void AdNetworkA::set_pause_on_background(bool pause) { pause_on_background_ = pause; }
-
-double AdNetworkA::latency() const {
-    std::lock_guard lock(mutex_);
-    return std::max(0.0, settings_.latency);
-}
 
 void AdNetworkA::initialize(engine::Dispatcher& frame_thread, InitializationCallback on_done) {
     ++initialize_count_;
     frame_thread_.store(&frame_thread, std::memory_order_release);
-    post(latency(), [this, on_done = std::move(on_done)] {
+    post(serving_.latency(), [this, on_done = std::move(on_done)] {
         const std::vector<AdapterStatus> list = adapters();
         if (on_done) on_done(list);
     });
 }
 
 std::vector<AdapterStatus> AdNetworkA::adapters() const {
-    std::lock_guard lock(mutex_);
-    const bool ready = settings_.adapters_ready;
+    const bool ready = settings().adapters_ready;
     const std::string description = ready ? "Ready." : "Timed out waiting for the adapter.";
     return {{std::string(kServingAdapter), ready, description}, {std::string(kPartnerAdapter), ready, description}};
 }
 
 void AdNetworkA::load_rewarded(std::string ad_unit_id, RewardedLoadCallback on_done) {
-    post(latency(), [this, network = weak_from_this(), ad_unit_id = std::move(ad_unit_id), on_done = std::move(on_done)] {
+    post(serving_.latency(), [this, network = weak_from_this(), ad_unit_id = std::move(ad_unit_id), on_done = std::move(on_done)] {
         if (!on_done) return;
-        if (auto error = decide_load(ad_unit_id)) {
+        if (auto error = serving_.decide_load(ad_unit_id)) {
             on_done(nullptr, std::move(error));
             return;
         }
-        on_done(std::make_shared<RewardedAd>(network, ad_unit_id, next_creative(), std::string(kServingAdapter)),
+        on_done(std::make_shared<RewardedAd>(network, ad_unit_id, serving_.next_creative(), std::string(kServingAdapter)),
                 std::nullopt);
     });
 }
@@ -80,38 +65,23 @@ std::shared_ptr<NativeAdLoader> AdNetworkA::create_native_loader(std::string ad_
 }
 
 void AdNetworkA::load_native(const std::shared_ptr<NativeAdLoader>& loader) {
-    post(latency(), [this, network = weak_from_this(), loader] {
+    post(serving_.latency(), [this, network = weak_from_this(), loader] {
         const auto& events = *loader->events_;
-        if (auto error = decide_load(loader->ad_unit_id())) {
+        if (auto error = serving_.decide_load(loader->ad_unit_id())) {
             if (events.failed_to_load) events.failed_to_load(*error);
             return;
         }
-        auto ad = std::make_shared<NativeAd>(network, next_creative(), kAdChoicesLogo, std::string(kServingAdapter),
+        auto ad = std::make_shared<NativeAd>(network, serving_.next_creative(), kAdChoicesLogo, std::string(kServingAdapter),
                                              loader->events_);
         if (events.loaded) events.loaded(std::move(ad));
     });
-}
-
-std::optional<AdError> AdNetworkA::decide_load(const std::string& ad_unit_id) {
-    std::lock_guard lock(mutex_);
-    return fill_.decide(settings_, ad_unit_id);
-}
-
-AdCreative AdNetworkA::next_creative() {
-    std::lock_guard lock(mutex_);
-    return kCreatives[creative_index_++ % kCreatives.size()];
 }
 
 void AdNetworkA::set_presenter(FullScreenPresenter presenter) { presenter_ = std::move(presenter); }
 
 bool AdNetworkA::present(const std::shared_ptr<RewardedAd>& ad, std::function<void()> on_reward) {
     if (!presenter_) return false;
-    FullScreenAd content;
-    content.creative = ad->creative();
-    content.countdown_seconds = kRewardedSeconds;
-    content.viewer = settings().viewer;
-    content.early_close_seconds = kEarlyCloseSeconds;
-    content.pause_app = pause_on_background_;
+    const FullScreenAd content = serving_.rewarded_screen(ad->creative(), pause_on_background_);
     const std::weak_ptr<AdNetworkA> network = weak_from_this();
     FullScreenSession session{
         [network, ad] {

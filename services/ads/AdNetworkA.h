@@ -2,15 +2,14 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "services/ads/AdEventThread.h"
-#include "services/ads/AdFill.h"
 #include "services/ads/AdNetworkSettings.h"
+#include "services/ads/AdServing.h"
 #include "services/ads/AdTypes.h"
 #include "services/ads/FullScreenAd.h"
 #include "services/ads/NativeAd.h"
@@ -40,15 +39,14 @@ public:
     // The network's own test ad units, which always serve.
     static constexpr std::string_view kTestRewardedUnit = "adnet-a/test/rewarded";
     static constexpr std::string_view kTestNativeUnit = "adnet-a/test/native";
-    static constexpr double kRewardedSeconds = 5.0;    // the countdown of a rewarded ad
-    static constexpr double kEarlyCloseSeconds = 2.0;  // when an early-closing viewer gives up
+    static constexpr double kRewardedSeconds = AdServing::kRewardedSeconds;  // the countdown of a rewarded ad
 
     static std::shared_ptr<AdNetworkA> create();
     AdNetworkA(const AdNetworkA&) = delete;
     AdNetworkA& operator=(const AdNetworkA&) = delete;
 
-    AdNetworkSettings settings() const;
-    void set_settings(AdNetworkSettings settings);
+    AdNetworkSettings settings() const { return serving_.settings(); }
+    void set_settings(AdNetworkSettings settings) { serving_.set_settings(std::move(settings)); }
 
     // The game beneath a full-screen ad stops while the ad shows.
     void set_pause_on_background(bool pause);
@@ -76,22 +74,15 @@ private:
     friend class RewardedAd;
     friend class NativeAdLoader;
     friend class NativeAd;
-    AdNetworkA() = default;
+    AdNetworkA();
 
     void post(double delay, std::function<void()> job) { events_.post(delay, std::move(job)); }
-    double latency() const;
-    // Worker side: the answer to one load, with the creative it would serve.
-    std::optional<AdError> decide_load(const std::string& ad_unit_id);
-    AdCreative next_creative();
     bool present(const std::shared_ptr<RewardedAd>& ad, std::function<void()> on_reward);
     void load_native(const std::shared_ptr<NativeAdLoader>& loader);
     void watch_for_impression(const std::shared_ptr<NativeAd>& ad);
     std::vector<AdapterStatus> adapters() const;
 
-    mutable std::mutex mutex_;  // settings_, fill_, creative_index_: read by the worker
-    AdNetworkSettings settings_;
-    AdFill fill_;
-    std::size_t creative_index_ = 0;
+    AdServing serving_;  // used by the worker too
 
     // Frame thread only.
     bool pause_on_background_ = false;

@@ -1,6 +1,5 @@
 #include "services/ads/AdNetworkB.h"
 
-#include <algorithm>
 #include <array>
 
 namespace services {
@@ -22,22 +21,9 @@ const std::array<AdCreative, 3> kCreatives = {{
 
 }  // namespace
 
+AdNetworkB::AdNetworkB() : serving_(kCreatives) {}
+
 std::shared_ptr<AdNetworkB> AdNetworkB::create() { return std::shared_ptr<AdNetworkB>(new AdNetworkB()); }
-
-AdNetworkSettings AdNetworkB::settings() const {
-    std::lock_guard lock(mutex_);
-    return settings_;
-}
-
-void AdNetworkB::set_settings(AdNetworkSettings settings) {
-    std::lock_guard lock(mutex_);
-    settings_ = std::move(settings);
-}
-
-double AdNetworkB::latency() const {
-    std::lock_guard lock(mutex_);
-    return std::max(0.0, settings_.latency);
-}
 
 void AdNetworkB::set_sdk_key(std::string key) { sdk_key_ = std::move(key); }
 
@@ -46,7 +32,7 @@ void AdNetworkB::set_user_id(std::string id) { user_id_ = std::move(id); }
 void AdNetworkB::initialize(InitializedCallback on_initialized) {
     ++initialize_count_;
     const bool success = !sdk_key_.empty() && settings().adapters_ready;
-    events_.post(latency(), [success, on_initialized = std::move(on_initialized)] {
+    events_.post(serving_.latency(), [success, on_initialized = std::move(on_initialized)] {
         if (on_initialized) on_initialized(success);
     });
 }
@@ -67,12 +53,11 @@ void AdNetworkB::post(double delay, std::function<void(const RewardedEvents&)> f
 
 void AdNetworkB::load_rewarded(const std::string& ad_unit_id) {
     ++load_count_;
-    events_.post(latency(), [this, ad_unit_id] {
-        std::optional<AdError> error;
-        {
+    events_.post(serving_.latency(), [this, ad_unit_id] {
+        const std::optional<AdError> error = serving_.decide_load(ad_unit_id);
+        if (!error) {
             std::lock_guard lock(mutex_);
-            error = fill_.decide(settings_, ad_unit_id);
-            if (!error) ready_.insert(ad_unit_id);
+            ready_.insert(ad_unit_id);
         }
         const RewardedEvents events = handlers();
         if (error) {
@@ -86,11 +71,6 @@ void AdNetworkB::load_rewarded(const std::string& ad_unit_id) {
 bool AdNetworkB::is_rewarded_ready(const std::string& ad_unit_id) const {
     std::lock_guard lock(mutex_);
     return ready_.contains(ad_unit_id);
-}
-
-AdCreative AdNetworkB::next_creative() {
-    std::lock_guard lock(mutex_);
-    return kCreatives[creative_index_++ % kCreatives.size()];
 }
 
 void AdNetworkB::set_presenter(FullScreenPresenter presenter) { presenter_ = std::move(presenter); }
@@ -112,12 +92,7 @@ void AdNetworkB::show_rewarded(const std::string& ad_unit_id) {
     if (!ready) return display_failed("No ad is ready for this ad unit.");
     if (!presenter_) return display_failed("The ad could not be presented.");
 
-    FullScreenAd content;
-    content.creative = next_creative();
-    content.countdown_seconds = kRewardedSeconds;
-    content.viewer = settings().viewer;
-    content.early_close_seconds = kEarlyCloseSeconds;
-    content.pause_app = true;
+    const FullScreenAd content = serving_.rewarded_screen(serving_.next_creative(), true);
     const std::weak_ptr<AdNetworkB> network = weak_from_this();
     const auto fire = [network](std::function<void(const RewardedEvents&)> event) {
         if (auto n = network.lock()) n->post(0.0, std::move(event));

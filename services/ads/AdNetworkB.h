@@ -7,8 +7,8 @@
 #include <string>
 
 #include "services/ads/AdEventThread.h"
-#include "services/ads/AdFill.h"
 #include "services/ads/AdNetworkSettings.h"
+#include "services/ads/AdServing.h"
 #include "services/ads/AdTypes.h"
 #include "services/ads/FullScreenAd.h"
 
@@ -51,8 +51,7 @@ public:
     };
     using InitializedCallback = std::function<void(bool success)>;
 
-    static constexpr double kRewardedSeconds = 5.0;    // the countdown of a rewarded ad
-    static constexpr double kEarlyCloseSeconds = 2.0;  // when an early-closing viewer gives up
+    static constexpr double kRewardedSeconds = AdServing::kRewardedSeconds;  // the countdown of a rewarded ad
     // What one rewarded impression pays, in US dollars.
     static constexpr double kRewardedRevenue = 0.0125;
 
@@ -60,8 +59,8 @@ public:
     AdNetworkB(const AdNetworkB&) = delete;
     AdNetworkB& operator=(const AdNetworkB&) = delete;
 
-    AdNetworkSettings settings() const;
-    void set_settings(AdNetworkSettings settings);
+    AdNetworkSettings settings() const { return serving_.settings(); }
+    void set_settings(AdNetworkSettings settings) { serving_.set_settings(std::move(settings)); }
 
     void set_sdk_key(std::string key);
     void set_user_id(std::string id);
@@ -87,20 +86,16 @@ public:
     void flush() { events_.flush(); }
 
 private:
-    AdNetworkB() = default;
+    AdNetworkB();
 
-    double latency() const;
     RewardedEvents handlers() const;
-    AdCreative next_creative();
     // Fires one rewarded event on the worker after `delay`, with the handlers set then.
     void post(double delay, std::function<void(const RewardedEvents&)> fire);
 
-    mutable std::mutex mutex_;  // settings_, fill_, ready_, handlers_, creative_index_: the worker uses them
-    AdNetworkSettings settings_;
-    AdFill fill_;
+    AdServing serving_;         // used by the worker too
+    mutable std::mutex mutex_;  // ready_, handlers_: the worker uses them
     std::multiset<std::string> ready_;  // one entry per loaded, unshown ad of a unit
     RewardedEvents handlers_;
-    std::size_t creative_index_ = 0;
 
     // Frame thread only.
     std::string sdk_key_;

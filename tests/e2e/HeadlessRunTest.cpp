@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/settings/ScratchFolder.h"
+#include "tests/support/JsonLines.h"
 #include "tests/support/ProgramRun.h"
 
 namespace fs = std::filesystem;
@@ -41,10 +42,8 @@ TEST(HeadlessRun, FreshProfileReachesTheMainSceneWithTheFirstStartDefaultsAndThe
     EXPECT_EQ(stored_int(profile / "profile.db", "monster_type12"), 1);
     EXPECT_EQ(stored_int(profile / "profile.db", "key_is_first_time"), 0);
 
-    std::ifstream analytics(profile / "analytics.jsonl");
     bool found = false;
-    for (std::string line; std::getline(analytics, line);) {
-        auto event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : json_lines(profile / "analytics.jsonl")) {
         if (event["name"] == "qor_screen_view" && event["params"][1]["value"] == "loading_screen") {
             found = true;
             EXPECT_NEAR(event["params"][2]["value"].get<double>(), 7.0, 0.1);  // the splash's seven seconds

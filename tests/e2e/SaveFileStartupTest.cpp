@@ -132,28 +132,38 @@ void scribble(const fs::path& save) {
     for (int i = 0; i < 60; ++i) io.put('\x7f');
 }
 
-TEST_F(SaveFileStartup, RestoreGoesBackToTheLastGoodCopyAndKeepsTheDamagedFile) {
+// The player's two ways past a damaged save; either way the damaged file is kept aside
+// and the log says where.
+struct RecoveryCase {
+    const char* name;
+    const char* choice;  // of --profile-recovery
+    int coins;           // what the profile holds afterwards
+};
+
+void PrintTo(const RecoveryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DamagedSaveRecovery : public SaveFileStartup, public ::testing::WithParamInterface<RecoveryCase> {};
+
+TEST_P(DamagedSaveRecovery, KeepsTheDamagedFileAsideAndSaysWhere) {
     save_a_profile();
     scribble(save_);
     const std::string damaged = bytes_of(save_);
-    const auto outcome = play("get coin\nquit\n", {"--profile-recovery", "restore"});
+    const auto outcome = play("frames 2\nget coin\nquit\n", {"--profile-recovery", GetParam().choice});
     EXPECT_EQ(outcome.exit_code, 0) << outcome.log;
-    EXPECT_NE(outcome.output.find("\"value\":1234"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("\"value\":" + std::to_string(GetParam().coins) + "}"), std::string::npos)
+        << outcome.output;
     ASSERT_FALSE(set_aside_file().empty()) << outcome.log;
     EXPECT_EQ(bytes_of(set_aside_file()), damaged);
     EXPECT_NE(outcome.log.find(set_aside_file().string()), std::string::npos) << "the player is told where it went";
 }
 
-TEST_F(SaveFileStartup, NewProfileStartsFreshAndKeepsTheDamagedFile) {
-    save_a_profile();
-    scribble(save_);
-    const std::string damaged = bytes_of(save_);
-    const auto outcome = play("frames 2\nget coin\nquit\n", {"--profile-recovery", "new"});
-    EXPECT_EQ(outcome.exit_code, 0) << outcome.log;
-    EXPECT_NE(outcome.output.find("\"value\":10}"), std::string::npos) << outcome.output;
-    ASSERT_FALSE(set_aside_file().empty()) << outcome.log;
-    EXPECT_EQ(bytes_of(set_aside_file()), damaged);
-}
+INSTANTIATE_TEST_SUITE_P(
+    SaveFileStartup, DamagedSaveRecovery,
+    ::testing::Values(RecoveryCase{"RestoreGoesBackToTheLastGoodCopy", "restore", 1234},
+                      RecoveryCase{"NewProfileStartsFresh", "new", 10}),
+    [](const ::testing::TestParamInfo<RecoveryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFileStartup, RestoreWithoutACopyChangesNothing) {
     save_a_profile();

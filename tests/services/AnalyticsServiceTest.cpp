@@ -7,14 +7,14 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include "services/analytics/AnalyticsRecorder.h"
+#include "tests/engine/settings/ScratchFolder.h"
+#include "tests/support/JsonLines.h"
 
 namespace services {
 namespace {
@@ -25,11 +25,6 @@ class AnalyticsServiceTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = std::filesystem::temp_directory_path()
-            / ("mergefront-analytics-" + std::to_string(::getpid()) + "-"
-               + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         previous_logger_ = spdlog::default_logger();
         log_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
         spdlog::set_default_logger(std::make_shared<spdlog::logger>("test", log_));
@@ -38,22 +33,14 @@ protected:
     void TearDown() override
     {
         spdlog::set_default_logger(previous_logger_);
-        std::filesystem::remove_all(folder_);
     }
 
-    std::vector<nlohmann::json> file_lines() const
-    {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(folder_ / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(nlohmann::json::parse(line));
-        }
-        return lines;
-    }
+    std::vector<nlohmann::json> file_lines() const { return json_lines(folder_ / "analytics.jsonl"); }
 
     std::vector<std::string> error_lines() const { return log_->last_formatted(); }
 
-    std::filesystem::path folder_;
+    engine::testing::ScratchFolder scratch_;
+    const std::filesystem::path folder_ = scratch_.path();
     std::shared_ptr<spdlog::logger> previous_logger_;
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> log_;
 };

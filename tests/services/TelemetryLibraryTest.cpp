@@ -9,11 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
+
+#include "tests/engine/settings/ScratchFolder.h"
+#include "tests/support/JsonLines.h"
 
 namespace services {
 namespace {
@@ -24,28 +25,10 @@ const LoadingTimeMetadata inter_level{LoadingState::InterLevel, 0, 0, 0, 0, 0};
 
 class TelemetryLibraryTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path()
-            / ("mergefront-telemetry-" + std::to_string(::getpid()) + "-"
-               + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
+    std::vector<Json> file_lines() const { return json_lines<Json>(folder_ / "telemetry.jsonl"); }
 
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::vector<Json> file_lines() const
-    {
-        std::vector<Json> lines;
-        std::ifstream in(folder_ / "telemetry.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(Json::parse(line));
-        }
-        return lines;
-    }
-
-    std::filesystem::path folder_;
+    engine::testing::ScratchFolder scratch_;
+    const std::filesystem::path folder_ = scratch_.path();
 };
 
 TEST_F(TelemetryLibraryTest, HandlesAreNonzeroAndUniqueAcrossGroupsAndEvents)

@@ -30,13 +30,21 @@ struct Runner : engine::Behaviour {
     }
     void Update() override { log->push_back("update@" + std::to_string(engine::time().frame_count())); }
 };
-}  // namespace
 
-TEST(Routines, RunAtOnceThenResumeAfterTheirWaitsInStartOrder) {
+struct Routines : ::testing::Test {
     Log log;  // outlives the engine, whose teardown still logs
     TestEngine t;
-    auto& r = t.scene().create("r").add_component<Runner>();
-    r.log = &log;
+    // A runner that logs into `log`.
+    Runner& runner(const char* name) {
+        auto& r = t.scene().create(name).add_component<Runner>();
+        r.log = &log;
+        return r;
+    }
+};
+}  // namespace
+
+TEST_F(Routines, RunAtOnceThenResumeAfterTheirWaitsInStartOrder) {
+    Runner& r = runner("r");
     r.set_enabled(false);  // keep Update out of the log
     r.start_routine(r.story("a"));
     r.start_routine(r.story("b"));
@@ -49,11 +57,8 @@ TEST(Routines, RunAtOnceThenResumeAfterTheirWaitsInStartOrder) {
     EXPECT_EQ(log.back(), "b:half@31");
 }
 
-TEST(Routines, AwaitedChildResumesItsParentWhenDone) {
-    Log log;  // outlives the engine, whose teardown still logs
-    TestEngine t;
-    auto& r = t.scene().create("r").add_component<Runner>();
-    r.log = &log;
+TEST_F(Routines, AwaitedChildResumesItsParentWhenDone) {
+    Runner& r = runner("r");
     r.set_enabled(false);
     r.start_routine(r.child_then_parent());
     t.frames(6);
@@ -62,25 +67,17 @@ TEST(Routines, AwaitedChildResumesItsParentWhenDone) {
     EXPECT_EQ(log, (Log{"child-done@6", "parent-after-child@7"}));
 }
 
-TEST(Routines, EndOfFrameRunsAfterUpdateInTheSameFrame) {
-    Log log;  // outlives the engine, whose teardown still logs
-    TestEngine t;
-    auto& r = t.scene().create("r").add_component<Runner>();
-    r.log = &log;
+TEST_F(Routines, EndOfFrameRunsAfterUpdateInTheSameFrame) {
+    Runner& r = runner("r");
     r.start_routine(r.end_of_frame_marker());
     t.frames(1);
     EXPECT_EQ(log, (Log{"update@1", "end-of-frame@1"}));
 }
 
-TEST(Routines, StopWithTheirOwnerWhenDeactivatedOrDestroyed) {
-    Log log;  // outlives the engine, whose teardown still logs
-    TestEngine t;
-    auto& a = t.scene().create("a").add_component<Runner>();
-    auto& b = t.scene().create("b").add_component<Runner>();
-    for (Runner* r : {&a, &b}) {
-        r->log = &log;
-        r->set_enabled(false);
-    }
+TEST_F(Routines, StopWithTheirOwnerWhenDeactivatedOrDestroyed) {
+    Runner& a = runner("a");
+    Runner& b = runner("b");
+    for (Runner* r : {&a, &b}) r->set_enabled(false);
     a.start_routine(a.story("a"));
     b.start_routine(b.story("b"));
     a.game_object().set_active(false);
@@ -93,18 +90,14 @@ TEST(Routines, StopWithTheirOwnerWhenDeactivatedOrDestroyed) {
     EXPECT_EQ(log.size(), 2u);
 }
 
-TEST(Routines, InactiveObjectCannotStartARoutine) {
-    Log log;  // outlives the engine, whose teardown still logs
-    TestEngine t;
-    auto& r = t.scene().create("r").add_component<Runner>();
-    r.log = &log;
+TEST_F(Routines, InactiveObjectCannotStartARoutine) {
+    Runner& r = runner("r");
     r.game_object().set_active(false);
     EXPECT_EQ(r.start_routine(r.story("x")), 0u);
     EXPECT_TRUE(log.empty());
 }
 
-TEST(Routines, WaitUntilAndRealtimeWaits) {
-    TestEngine t;
+TEST_F(Routines, WaitUntilAndRealtimeWaits) {
     bool flag = false;
     int resumed_at = -1, realtime_at = -1;
     struct R : engine::Behaviour {};

@@ -90,19 +90,14 @@ struct ChallengeGame : AdsGame {
         return out;
     }
 
-    // Every enemy dies; the sides see their roster empty as in a battle.
-    void kill_enemies() {
-        Enemies& enemies = *Enemies::Instance;
-        for (auto m : std::vector(enemies.list_active_monsters))
-            if (m) enemies.remove_from_active_monsters(m.get());
-        for (auto w : std::vector(enemies.list_active_warriors))
-            if (w) enemies.remove_from_active_warriors(w.get());
-    }
-    void kill_players() {
-        Players& players = *Players::Instance;
-        for (auto m : std::vector(players.list_active_monsters))
-            if (m) players.remove_from_active_monsters(m.get());
-        for (auto w : std::vector(players.list_active_warriors))
-            if (w) players.remove_from_active_warriors(w.get());
+    // Every enemy (or every creature of the player) dies; the sides see their roster empty
+    // as in a battle.
+    void kill_enemies() { kill_all(*Enemies::Instance); }
+    void kill_players() { kill_all(*Players::Instance); }
+    static void kill_all(BattleSide& side) {
+        for (auto m : std::vector(side.list_active_monsters))
+            if (m) side.remove_from_active_monsters(m.get());
+        for (auto w : std::vector(side.list_active_warriors))
+            if (w) side.remove_from_active_warriors(w.get());
     }
 };
