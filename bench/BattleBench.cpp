@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/Fastest.h"
+#include "bench/OnBothStores.h"
 #include "bench/FullBattle.h"
 
 // One frame of a full battle: creatures chasing, striking and turning, arrows flying and
@@ -17,9 +17,4 @@ static void BM_BattleFrameStep(benchmark::State& state, FullBoard::Save save) {
     }
     state.counters["arrows_in_flight"] = samples ? static_cast<double>(arrows) / static_cast<double>(samples) : 0.0;
 }
-BENCHMARK_CAPTURE(BM_BattleFrameStep, sqlite, FullBoard::Save::Sqlite)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(BM_BattleFrameStep, memory, FullBoard::Save::Memory)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest);
+BENCHMARK_ON_BOTH_STORES(BM_BattleFrameStep);

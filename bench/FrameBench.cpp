@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "bench/Fastest.h"
+#include "bench/OnBothStores.h"
 #include "bench/FullBoard.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -23,12 +23,7 @@ static void BM_IdleBoardFrame(benchmark::State& state, FullBoard::Save save) {
     for (auto _ : state) board.engine().step();
     state.counters["updated_behaviours"] = static_cast<double>(board.engine().updated_behaviour_count());
 }
-BENCHMARK_CAPTURE(BM_IdleBoardFrame, sqlite, FullBoard::Save::Sqlite)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(BM_IdleBoardFrame, memory, FullBoard::Save::Memory)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest);
+BENCHMARK_ON_BOTH_STORES(BM_IdleBoardFrame);
 
 // One frame of a full board while the finger drags a creature across it: the camera ray,
 // the cell and ground ray casts, the creature following the finger.
@@ -47,9 +42,4 @@ static void BM_BoardDragFrame(benchmark::State& state, FullBoard::Save save) {
         engine.step();
     }
 }
-BENCHMARK_CAPTURE(BM_BoardDragFrame, sqlite, FullBoard::Save::Sqlite)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(BM_BoardDragFrame, memory, FullBoard::Save::Memory)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest);
+BENCHMARK_ON_BOTH_STORES(BM_BoardDragFrame);
