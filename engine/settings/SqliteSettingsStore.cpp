@@ -300,8 +300,12 @@ public:
         : file_(file),
           db_(open_journal(file, keep_copy)),
           reader_(connect(file, SQLITE_OPEN_READWRITE)),
-          copy_asked_(keep_copy),
-          thread_([this] { run(); }) {}
+          copy_asked_(keep_copy) {
+        // The thread may log before this one ever has: the logger is made here, before the
+        // thread starts, so that both see it made.
+        spdlog::default_logger_raw();
+        thread_ = std::thread([this] { run(); });
+    }
 
     // Does what is still asked for, then stops.
     ~Worker() {
