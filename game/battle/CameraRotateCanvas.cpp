@@ -29,7 +29,15 @@ glm::vec3 euler_degrees(const glm::quat& q) {
 void CameraRotateCanvas::Start() { localStartPosition = transform().local_position(); }
 
 CameraRotateCanvas::Turned CameraRotateCanvas::inputs(const glm::quat& facing) const {
-    return {facing, transform().placement_version(), localStartPosition, OffsetToCamera, BillboardX, BillboardY, BillboardZ};
+    const engine::Transform* above = transform().parent();
+    return {facing,
+            above ? above->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+            above ? glm::mat3(above->world_matrix()) : glm::mat3(1.0f),
+            localStartPosition,
+            OffsetToCamera,
+            BillboardX,
+            BillboardY,
+            BillboardZ};
 }
 
 const glm::quat& CameraRotateCanvas::kept_angles(const glm::quat& camera_facing) {
@@ -51,18 +59,13 @@ void CameraRotateCanvas::Update() {
     const engine::Camera* camera = camera_.get();
     if (!camera) return;
     engine::Transform& t = transform();
-    const glm::quat camera_facing = camera->facing();
-    if (turned_ && *turned_ == inputs(camera_facing)) return;
-    t.set_rotation(kept_angles(camera_facing));
-    // Worked out before it is written, so a bar whose creature stands still is not moved at all.
+    Turned now = inputs(camera->facing());
+    if (turned_ && *turned_ == now) return;
+    t.set_rotation(kept_angles(now.facing));
+    // The shift is a direction in the world: under the parent it only needs the parent's axes,
+    // not where the parent stands.
     glm::vec3 local = localStartPosition;
-    if (OffsetToCamera != 0.0f) {
-        const engine::Transform* above = t.parent();
-        const glm::vec3 start = above ? above->transform_point(localStartPosition) : localStartPosition;
-        const glm::vec3 shifted = start + t.forward() * OffsetToCamera;
-        local = above ? above->inverse_transform_point(shifted) : shifted;
-    }
+    if (OffsetToCamera != 0.0f) local += glm::inverse(now.above_axes) * (t.forward() * OffsetToCamera);
     t.set_local_position(local);
-    t.rotation();  // worked out now, so that any later move of the bar or above it shows in its version
-    turned_ = inputs(camera_facing);
+    turned_ = now;
 }

@@ -11,7 +11,7 @@
 
 // Keeps a small world-space canvas (a health bar, a coin text) facing the way the main
 // camera looks, whatever its creature does underneath it.
-class CameraRotateCanvas : public engine::Behaviour {
+class CameraRotateCanvas final : public engine::Behaviour {
 public:
     // Which Euler angles of the camera-facing rotation are kept; the others are zeroed.
     bool BillboardX = true;
@@ -25,10 +25,12 @@ public:
 
 private:
     // What the last turn was worked out from: while none of it changed, neither does the
-    // result, and a bar over a creature standing still costs nothing.
+    // result. A creature that only runs moves its bar along without turning it, so the
+    // bar's own place and rotation under it are left as they are.
     struct Turned {
         glm::quat facing;
-        std::uint64_t placement_version;
+        glm::quat above_rotation;  // the world rotation of what the bar hangs under
+        glm::mat3 above_axes;      // and its world axes, scale included
         glm::vec3 start;
         float offset;
         bool billboard_x, billboard_y, billboard_z;

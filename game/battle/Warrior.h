@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -48,5 +50,8 @@ public:
     void FightArrow(engine::GameObject& targetObj);
 
 private:
-    std::weak_ptr<engine::Tween> turn_;  // the turn started last frame, replaced by this frame's
+    // The turn under way, and the way it ends facing (in the turner's parent's frame): it is
+    // started again only once the target has moved aside from it.
+    std::weak_ptr<engine::Tween> turn_;
+    glm::vec3 turn_goal_{0.0f};
 };
