@@ -29,15 +29,13 @@ glm::vec3 euler_degrees(const glm::quat& q) {
 void CameraRotateCanvas::Start() { localStartPosition = transform().local_position(); }
 
 CameraRotateCanvas::Turned CameraRotateCanvas::inputs(const glm::quat& facing) const {
+    return {facing, localStartPosition, OffsetToCamera, BillboardX, BillboardY, BillboardZ};
+}
+
+CameraRotateCanvas::Axes CameraRotateCanvas::axes_above() const {
     const engine::Transform* above = transform().parent();
-    return {facing,
-            above ? above->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-            above ? glm::mat3(above->world_matrix()) : glm::mat3(1.0f),
-            localStartPosition,
-            OffsetToCamera,
-            BillboardX,
-            BillboardY,
-            BillboardZ};
+    if (!above) return {glm::quat(1.0f, 0.0f, 0.0f, 0.0f), glm::mat3(1.0f)};
+    return {above->rotation(), glm::mat3(above->world_matrix())};
 }
 
 const glm::quat& CameraRotateCanvas::kept_angles(const glm::quat& camera_facing) {
@@ -59,13 +57,20 @@ void CameraRotateCanvas::Update() {
     const engine::Camera* camera = camera_.get();
     if (!camera) return;
     engine::Transform& t = transform();
-    Turned now = inputs(camera->facing());
-    if (turned_ && *turned_ == now) return;
-    t.set_rotation(kept_angles(now.facing));
+    const Turned asked = inputs(camera->facing());
+    const engine::Transform* above = t.parent();
+    const std::uint64_t version = above ? above->placement_version() : 0;
+    const bool same = turned_ && *turned_ == asked;
+    if (same && version == above_version_) return;  // nothing above it moved at all
+    const Axes axes = axes_above();
+    above_version_ = version;
+    if (same && axes == above_) return;  // it was only carried along
+    turned_ = asked;
+    above_ = axes;
+    t.set_rotation(kept_angles(asked.facing));
     // The shift is a direction in the world: under the parent it only needs the parent's axes,
     // not where the parent stands.
     glm::vec3 local = localStartPosition;
-    if (OffsetToCamera != 0.0f) local += glm::inverse(now.above_axes) * (t.forward() * OffsetToCamera);
+    if (OffsetToCamera != 0.0f) local += glm::inverse(axes.axes) * (t.forward() * OffsetToCamera);
     t.set_local_position(local);
-    turned_ = now;
 }

@@ -29,14 +29,19 @@ private:
     // bar's own place and rotation under it are left as they are.
     struct Turned {
         glm::quat facing;
-        glm::quat above_rotation;  // the world rotation of what the bar hangs under
-        glm::mat3 above_axes;      // and its world axes, scale included
         glm::vec3 start;
         float offset;
         bool billboard_x, billboard_y, billboard_z;
         bool operator==(const Turned&) const = default;
     };
     Turned inputs(const glm::quat& facing) const;
+    // The world rotation and axes (scale included) of what the bar hangs under.
+    struct Axes {
+        glm::quat rotation;
+        glm::mat3 axes;
+        bool operator==(const Axes&) const = default;
+    };
+    Axes axes_above() const;
     // The camera facing with only the kept angles: worked out again only when the camera turns, not each
     // time the creature under the bar moves.
     struct KeptAngles {
@@ -49,4 +54,6 @@ private:
 
     engine::Handle<engine::Camera> camera_;  // the main camera, looked up again once it is gone
     std::optional<Turned> turned_;
+    Axes above_;
+    std::uint64_t above_version_ = 0;  // the placement of what it hangs under when above_ was read
 };
