@@ -16,7 +16,7 @@
 // A ranged creature: on the board one of a cell's ready-made warriors, in battle an
 // archer that stays on its cell, turns to its target and shoots from its pool of
 // projectiles. Its shot rhythm is its "hit" pose: the pose's events draw and loose.
-class Warrior : public engine::Behaviour {
+class Warrior final : public engine::Behaviour {
 public:
     static constexpr float TurnSeconds = 0.5f;
 
