@@ -48,6 +48,8 @@ private:
     bool bin_weakest(Attempt& attempt);
     void claim_treasure(Attempt& attempt);
     void claim_daily_tasks(Attempt& attempt);
+    void claim_free_gems(Attempt& attempt);
+    bool summon(Attempt& attempt);
     void next_day_if_due();
     int coins() const;
     int price(CharacterType family) const;
