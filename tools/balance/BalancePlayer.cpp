@@ -34,6 +34,7 @@ constexpr double BattleCapSeconds = 600;   // a battle still going after this is
 constexpr double SettleCapSeconds = 30;
 constexpr int BattlesPerDay = 12;          // the economy player comes back the next day after this many
 constexpr int AdBuysPerAttempt = 1;        // "+2" ads an ad watcher takes before each battle when short
+constexpr int RefusalsToStop = 3;          // fights the game refuses in a row before the run stops on the level
 
 bool shown(const engine::Handle<engine::GameObject>& o) { return o && o->active_in_hierarchy(); }
 bool shown(const engine::Handle<engine::Button>& b) { return b && b->game_object().active_in_hierarchy(); }
@@ -78,6 +79,15 @@ std::vector<LevelRecord> BalancePlayer::play() {
         prepare(attempt);
         board_fought(record);
         const Result result = fight(attempt);
+        if (result == Result::Refused) {
+            // No battle was fought: not an attempt. A board that cannot fight again and again ends the run.
+            if (++refusals_ < RefusalsToStop) continue;
+            spdlog::warn("balance: level {}: the game refused the fight {} times in a row ({} creatures on the board); "
+                         "the run stops here",
+                         level, refusals_, record.board_creatures);
+            break;
+        }
+        refusals_ = 0;
         const void* hud = game_.hud();
         leave(result, attempt);
         wait_for_next_attempt(hud);
@@ -496,9 +506,9 @@ void BalancePlayer::next_day_if_due() {
 
 BalancePlayer::Result BalancePlayer::fight(Attempt& attempt) {
     UiManager* hud = game_.hud();
-    if (!hud) return Result::Stalled;
+    if (!hud) return Result::Refused;
     hud->btn_fight();
-    if (!hud->isStartedFight()) return Result::Stalled;
+    if (!hud->isStartedFight()) return Result::Refused;
     ++battles_;
     ++attempt.record.attempts;
     attempt.record.battles_total = battles_;

@@ -29,7 +29,8 @@ public:
 
 private:
     struct Attempt;
-    enum class Result { Won, Lost, Stalled };
+    // Stalled: still going at the battle cap. Refused: the game did not start the fight.
+    enum class Result { Won, Lost, Stalled, Refused };
 
     void enter_game();
     void prepare(Attempt& attempt);
@@ -67,4 +68,5 @@ private:
     std::optional<CharacterType> next_family_;  // the family a bin removal made room for
     int battles_ = 0;
     int battles_today_ = 0;
+    int refusals_ = 0;  // fights refused in a row
 };
