@@ -49,6 +49,7 @@ CreatureBin::CreatureBin() : panels_(UiManager::OnChangeShowDialogState) {}
 
 void CreatureBin::Awake() {
     instance_slot::claim(BoardBin::instance, *this);
+    for (CharacterType family : {CharacterType::Monster, CharacterType::Warrior}) PaidCoins::estimate_if_missing(family);
     if (face) idle_color_ = face->color;
 }
 

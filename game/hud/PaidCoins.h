@@ -16,4 +16,7 @@ public:
     // Takes that share out of the family's paid coins (it leaves the board with the creature)
     // and returns it.
     static int take_share(CharacterType family, int worth, int family_worth);
+    // A profile saved before these coins were kept: counts the family's saved creatures as bought,
+    // as many as its price says were bought, at the average price of those purchases.
+    static void estimate_if_missing(CharacterType family);
 };

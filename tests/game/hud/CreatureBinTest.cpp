@@ -182,3 +182,27 @@ TEST(CreatureBin, CreaturesGivenForAnAdBringNoCoinsBack) {
     for (const auto& r : removed) EXPECT_EQ(HudGame::integer(r, 3), 0);
     EXPECT_EQ(game.profile().getcoin(), 0);
 }
+
+// A profile saved before the paid coins were kept counts its creatures as bought, as many as the
+// price says were bought, at the average of those prices; a fresh profile's first monster was a gift.
+TEST(CreatureBin, AnOlderProfilesCreaturesCountAsBoughtAtTheAveragePrice) {
+    {
+        HudGame fresh;
+        fresh.start(1);
+        fresh.frames(2);
+        ASSERT_TRUE(fresh.board().list_cadres[12]->HasCreature());
+        EXPECT_EQ(PrefManager::GetInt("paid_coin_monster", -1), 0);
+    }
+    HudGame game;
+    game.play(0, 20, {{0, 'm', 3}, {1, 'm', 1}}, {{"coin_monster", 4 + 128 * 10}});
+    PrefManager::DeleteKey("paid_coin_monster");
+    PrefManager::DeleteKey("paid_coin_warrior");
+    game.start(1);
+    game.frames(2);
+    const int average = (4 + (4 + 128 * 9)) / 2;  // of the ten purchases the price went through
+    EXPECT_EQ(PrefManager::GetInt("paid_coin_monster"), 5 * average) << "worth five level-1 monsters";
+    EXPECT_EQ(PrefManager::GetInt("paid_coin_warrior", -1), 0) << "no warrior was ever bought";
+    drag_to_bin(game, 0);
+    game.seconds(2);
+    EXPECT_EQ(game.profile().getcoin(), 5 * average * 4 / 5 / 2);
+}
