@@ -75,15 +75,16 @@ glm::vec2 SdlTextCache::measure(std::string_view utf8, float pixel_size, bool bo
     return {static_cast<float>(w) * ratio, line_height};
 }
 
-const SdlTextCache::Line* SdlTextCache::line(std::string_view utf8, float pixel_size, bool bold) {
+const SdlTextCache::Line* SdlTextCache::line(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgb) {
     if (!fonts_ok_ || !renderer_ || utf8.empty()) return nullptr;
     const int points = point_size_for(pixel_size);
-    auto key = std::make_tuple(points, bold, std::string(utf8));
+    auto key = std::make_tuple(points, bold, rgb & 0xFFFFFFu, std::string(utf8));
     auto it = lines_.find(key);
     if (it == lines_.end()) {
         TTF_Font* f = font(points, bold);
         if (!f) return nullptr;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(f, std::get<2>(key).c_str(), SDL_Color{255, 255, 255, 255});
+        const SDL_Color color{static_cast<Uint8>(rgb >> 16 & 0xFF), static_cast<Uint8>(rgb >> 8 & 0xFF), static_cast<Uint8>(rgb & 0xFF), 255};
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(f, std::get<3>(key).c_str(), color);
         if (!surface) return nullptr;
         Entry entry;
         entry.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);

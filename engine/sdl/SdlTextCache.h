@@ -16,11 +16,12 @@ namespace engine::sdl {
 
 // DejaVu Sans (regular and bold) at any pixel size, and a cache of rendered lines:
 // counters and captions repeat frame after frame, so each distinct line is rasterised
-// once and reused until it has gone unused for a while.
+// once, in its colour, and reused until it has gone unused for a while. A line rendered
+// in its own colour copies without the per-pixel tint SDL's software renderer would pay.
 class SdlTextCache {
 public:
     struct Line {
-        SDL_Texture* texture = nullptr;  // white; tinted when drawn
+        SDL_Texture* texture = nullptr;  // in the colour asked, opaque; faded when drawn
         int width = 0, height = 0;
     };
 
@@ -33,8 +34,8 @@ public:
     bool has_fonts() const { return fonts_ok_; }
     // Width and line height in pixels of one line at an em size of `pixel_size`.
     glm::vec2 measure(std::string_view utf8, float pixel_size, bool bold);
-    // The rendered line, or null when it cannot be drawn (no font, empty text).
-    const Line* line(std::string_view utf8, float pixel_size, bool bold);
+    // The rendered line in `rgb` (0xRRGGBB), or null when it cannot be drawn (no font, empty text).
+    const Line* line(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgb);
     // Called once a frame: drops lines not drawn for a while.
     void end_frame();
     std::size_t cached_lines() const { return lines_.size(); }
@@ -54,7 +55,7 @@ private:
         Line line;
         std::uint64_t last_used = 0;
     };
-    std::map<std::tuple<int, bool, std::string>, Entry, std::less<>> lines_;
+    std::map<std::tuple<int, bool, std::uint32_t, std::string>, Entry, std::less<>> lines_;
     std::uint64_t frame_ = 0;
 };
 
