@@ -240,9 +240,11 @@ bool SdlPainter::fill_rows(std::span<const glm::vec2> polygon, const glm::vec4& 
 void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& style, TextAlign align) {
     if (style.color.a <= 0.0f) return;
     // Rasterised at output pixels, so text stays sharp at any window size.
-    const std::uint32_t rgb = static_cast<std::uint32_t>(channel(style.color.r)) << 16 |
-                              static_cast<std::uint32_t>(channel(style.color.g)) << 8 | channel(style.color.b);
-    const SdlTextCache::Line* line = text_.line(utf8, style.size * view_.scale(), style.bold, rgb);
+    const std::uint32_t rgba = static_cast<std::uint32_t>(channel(style.color.r)) << 24 |
+                               static_cast<std::uint32_t>(channel(style.color.g)) << 16 |
+                               static_cast<std::uint32_t>(channel(style.color.b)) << 8 | channel(style.color.a);
+    const SdlTextCache::Copy copy = text_.line(utf8, style.size * view_.scale(), style.bold, rgba);
+    const SdlTextCache::Line* line = copy.line;
     if (!line) return;
     flush();
     const glm::vec2 at = view_.to_output(anchor);
@@ -252,7 +254,7 @@ void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& 
     const SDL_FRect dest{std::round(x), std::round(at.y), static_cast<float>(line->width),
                          static_cast<float>(line->height)};
     if (painting_picture_) mark_painted({dest.x, dest.y}, {dest.x + dest.w, dest.y + dest.h});
-    SDL_SetTextureAlphaMod(line->texture, channel(style.color.a));
+    SDL_SetTextureAlphaMod(line->texture, copy.fade);
     SDL_RenderCopyF(renderer_, line->texture, nullptr, &dest);
 }
 

@@ -75,15 +75,28 @@ glm::vec2 SdlTextCache::measure(std::string_view utf8, float pixel_size, bool bo
     return {static_cast<float>(w) * ratio, line_height};
 }
 
-const SdlTextCache::Line* SdlTextCache::line(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgb) {
-    if (!fonts_ok_ || !renderer_ || utf8.empty()) return nullptr;
+SdlTextCache::Copy SdlTextCache::line(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgba) {
+    if (!fonts_ok_ || !renderer_ || utf8.empty()) return {};
     const int points = point_size_for(pixel_size);
-    auto key = std::make_tuple(points, bold, rgb & 0xFFFFFFu, std::string(utf8));
+    Key key(points, bold, rgba, std::string(utf8));
+    const std::uint8_t alpha = rgba & 0xFF;
+    if (alpha == 255 || lines_.contains(key)) return {rendered(std::move(key))};
+    // A fading line changes its alpha every frame: only one that holds it is rendered in it.
+    const bool steady = asked_before_.contains(key);
+    asked_.insert(key);
+    if (steady) return {rendered(std::move(key))};
+    std::get<2>(key) = rgba | 0xFF;
+    return {rendered(std::move(key)), alpha};
+}
+
+const SdlTextCache::Line* SdlTextCache::rendered(Key key) {
     auto it = lines_.find(key);
     if (it == lines_.end()) {
-        TTF_Font* f = font(points, bold);
+        TTF_Font* f = font(std::get<0>(key), std::get<1>(key));
         if (!f) return nullptr;
-        const SDL_Color color{static_cast<Uint8>(rgb >> 16 & 0xFF), static_cast<Uint8>(rgb >> 8 & 0xFF), static_cast<Uint8>(rgb & 0xFF), 255};
+        const std::uint32_t rgba = std::get<2>(key);
+        const SDL_Color color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16 & 0xFF), static_cast<Uint8>(rgba >> 8 & 0xFF),
+                              static_cast<Uint8>(rgba & 0xFF)};
         SDL_Surface* surface = TTF_RenderUTF8_Blended(f, std::get<3>(key).c_str(), color);
         if (!surface) return nullptr;
         Entry entry;
@@ -102,6 +115,8 @@ const SdlTextCache::Line* SdlTextCache::line(std::string_view utf8, float pixel_
 
 void SdlTextCache::end_frame() {
     ++frame_;
+    asked_before_.swap(asked_);
+    asked_.clear();
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (frame_ - it->second.last_used > kKeepFrames || lines_.size() > kMaxLines) {
             SDL_DestroyTexture(it->second.line.texture);

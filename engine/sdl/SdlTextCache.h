@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -17,12 +18,18 @@ namespace engine::sdl {
 // DejaVu Sans (regular and bold) at any pixel size, and a cache of rendered lines:
 // counters and captions repeat frame after frame, so each distinct line is rasterised
 // once, in its colour, and reused until it has gone unused for a while. A line rendered
-// in its own colour copies without the per-pixel tint SDL's software renderer would pay.
+// in its own colour copies without the per-pixel tint SDL's software renderer would pay;
+// a translucent line drawn the same two frames running is rendered in its alpha too.
 class SdlTextCache {
 public:
     struct Line {
-        SDL_Texture* texture = nullptr;  // in the colour asked, opaque; faded when drawn
+        SDL_Texture* texture = nullptr;  // in its colour and alpha
         int width = 0, height = 0;
+    };
+    // A line to copy and the alpha to fade it by as it is copied (255: none).
+    struct Copy {
+        const Line* line = nullptr;
+        std::uint8_t fade = 255;
     };
 
     // `renderer` may be null for measuring only.
@@ -34,14 +41,17 @@ public:
     bool has_fonts() const { return fonts_ok_; }
     // Width and line height in pixels of one line at an em size of `pixel_size`.
     glm::vec2 measure(std::string_view utf8, float pixel_size, bool bold);
-    // The rendered line in `rgb` (0xRRGGBB), or null when it cannot be drawn (no font, empty text).
-    const Line* line(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgb);
+    // The line rendered in `rgba` (0xRRGGBBAA), or no line when it cannot be drawn (no font,
+    // empty text). A translucent line first shown is the opaque one faded as it is copied.
+    Copy line(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgba);
     // Called once a frame: drops lines not drawn for a while.
     void end_frame();
     std::size_t cached_lines() const { return lines_.size(); }
 
 private:
     TTF_Font* font(int point_size, bool bold);
+    using Key = std::tuple<int, bool, std::uint32_t, std::string>;  // points, bold, rgba, text
+    const Line* rendered(Key key);
     static int point_size_for(float pixel_size);
 
     SDL_Renderer* renderer_;
@@ -55,7 +65,8 @@ private:
         Line line;
         std::uint64_t last_used = 0;
     };
-    std::map<std::tuple<int, bool, std::uint32_t, std::string>, Entry, std::less<>> lines_;
+    std::map<Key, Entry, std::less<>> lines_;
+    std::set<Key, std::less<>> asked_, asked_before_;  // translucent lines asked for this frame and the one before
     std::uint64_t frame_ = 0;
 };
 
