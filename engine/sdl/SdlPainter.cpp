@@ -14,13 +14,13 @@ namespace {
 // A flat triangle whose bounding box covers more output pixels than this goes as rows.
 constexpr float kRowFillArea = 1500.0f;
 // A shape that stays the same from frame to frame (a button, a panel, a standing creature's
-// bar) is kept as a picture and copied; an opaque one only up to this area, so the field's
-// big stripes, filled fast anyway, do not take the pictures' memory.
-constexpr float kKeptOpaqueArea = 512.0f * 512.0f;
+// bar) is kept as a picture and copied, up to this size: the field's big stripes and a
+// panel's veil would take the pictures' memory and the texture they are painted in.
+constexpr glm::vec2 kKeptShapeSize{1024.0f, 512.0f};
 // Pictures kept in textures: at most this many bytes. A whole fight of a full board
 // against a full enemy zone at 1080 x 1920 shows about 800 pictures (every level on the
 // field in every frame of running, striking and falling, both ways round), about 30 MB.
-constexpr std::size_t kPictureBudget = 32u << 20;
+constexpr std::size_t kPictureBudget = 24u << 20;
 constexpr int kMaxPictureSide = 1024;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -119,10 +119,9 @@ void SdlPainter::fill(std::span<const glm::vec2> outline, const glm::vec4& top, 
     if (painting_picture_) mark_painted(lo, hi);
     // Small opaque pieces (a creature's eye, a fang) cost less as triangles and show no seam.
     const glm::vec2 box = hi - lo;
-    const bool opaque = top.a >= 1.0f && bottom.a >= 1.0f;
-    if (opaque && box.x * box.y <= kRowFillArea) return Painter::fill(outline, top, bottom);
-    if (!painting_picture_ && (!opaque || box.x * box.y <= kKeptOpaqueArea) && show_steady_shape(outline, out, lo, hi, top, bottom))
-        return;
+    if (top.a >= 1.0f && bottom.a >= 1.0f && box.x * box.y <= kRowFillArea) return Painter::fill(outline, top, bottom);
+    const bool keepable = !painting_picture_ && box.x <= kKeptShapeSize.x && box.y <= kKeptShapeSize.y;
+    if (keepable && show_steady_shape(outline, out, lo, hi, top, bottom)) return;
     fill_shape_rows(out, lo, hi, top, bottom, first_in_picture);
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -17,9 +18,12 @@ constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // DejaVu Sans's line is about 1.164 em tall.
 constexpr float kLineHeightPerEm = 1.164f;
-// A line not drawn for this many frames is let go (about two seconds).
-constexpr std::uint64_t kKeepFrames = 120;
+// A line not drawn for this many frames is let go (half a second): a battle's coin texts,
+// each in its colours and sizes, would otherwise hold megabytes after they have gone.
+constexpr std::uint64_t kKeepFrames = 30;
 constexpr std::size_t kMaxLines = 2048;
+// Lines kept at most: a battle shows its coin texts large, each in a few colours.
+constexpr std::size_t kBudget = 6u << 20;
 
 std::vector<unsigned char> read_file(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -106,7 +110,8 @@ const SdlTextCache::Line* SdlTextCache::rendered(Key key) {
         SDL_FreeSurface(surface);
         if (!entry.line.texture) return nullptr;
         SDL_SetTextureBlendMode(entry.line.texture, SDL_BLENDMODE_BLEND);
-        if (lines_.size() >= kMaxLines) end_frame();
+        if (lines_.size() >= kMaxLines) let_go();
+        bytes_ += entry.bytes();
         it = lines_.emplace(std::move(key), entry).first;
     }
     it->second.last_used = frame_;
@@ -117,14 +122,29 @@ void SdlTextCache::end_frame() {
     ++frame_;
     asked_before_.swap(asked_);
     asked_.clear();
+    let_go();
+}
+
+void SdlTextCache::let_go() {
     for (auto it = lines_.begin(); it != lines_.end();) {
-        if (frame_ - it->second.last_used > kKeepFrames || lines_.size() > kMaxLines) {
-            SDL_DestroyTexture(it->second.line.texture);
-            it = lines_.erase(it);
-        } else {
-            ++it;
-        }
+        if (frame_ - it->second.last_used > kKeepFrames || lines_.size() > kMaxLines) it = drop(it);
+        else ++it;
     }
+    if (bytes_ <= kBudget) return;
+    // Over the budget the least recently drawn go first, never one drawn in the last frame.
+    std::vector<std::pair<std::uint64_t, decltype(lines_)::iterator>> by_age;
+    for (auto it = lines_.begin(); it != lines_.end(); ++it) by_age.emplace_back(it->second.last_used, it);
+    std::sort(by_age.begin(), by_age.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [last_used, it] : by_age) {
+        if (bytes_ <= kBudget || last_used + 1 >= frame_) break;
+        drop(it);
+    }
+}
+
+SdlTextCache::Lines::iterator SdlTextCache::drop(Lines::iterator it) {
+    bytes_ -= it->second.bytes();
+    SDL_DestroyTexture(it->second.line.texture);
+    return lines_.erase(it);
 }
 
 }  // namespace engine::sdl

@@ -47,6 +47,7 @@ public:
     // Called once a frame: drops lines not drawn for a while.
     void end_frame();
     std::size_t cached_lines() const { return lines_.size(); }
+    std::size_t bytes() const { return bytes_; }
 
 private:
     TTF_Font* font(int point_size, bool bold);
@@ -64,8 +65,15 @@ private:
     struct Entry {
         Line line;
         std::uint64_t last_used = 0;
+        std::size_t bytes() const { return static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height) * 4u; }
     };
-    std::map<Key, Entry, std::less<>> lines_;
+    using Lines = std::map<Key, Entry, std::less<>>;
+    // Lets go of lines not drawn for a while, then of the oldest while over the budget.
+    void let_go();
+    Lines::iterator drop(Lines::iterator it);
+
+    Lines lines_;
+    std::size_t bytes_ = 0;
     std::set<Key, std::less<>> asked_, asked_before_;  // translucent lines asked for this frame and the one before
     std::uint64_t frame_ = 0;
 };

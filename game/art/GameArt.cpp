@@ -39,7 +39,7 @@ private:
 // Creatures are kept at about the size of the farthest ones on the field (canvas pixels to a
 // unit of their drawing, at 1080 x 1920); wherever they stand the copy is scaled to their
 // size there, nearer ones up to about one and a half times.
-constexpr float kCreatureDetail = 1.25f;
+constexpr float kCreatureDetail = 1.0f;
 
 constexpr float kScreenWidth = 1080.0f;  // canvas pixels
 constexpr float kBarHalfHeight = 8.0f;  // canvas pixels, about, at the board's nearest row
