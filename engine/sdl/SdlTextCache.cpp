@@ -22,6 +22,7 @@ constexpr float kLineHeightPerEm = 1.164f;
 // each in its colours and sizes, would otherwise hold megabytes after they have gone.
 constexpr std::uint64_t kKeepFrames = 30;
 constexpr std::size_t kMaxLines = 2048;
+constexpr std::uint64_t kKeepFontFrames = 120;  // a font size unused for two seconds is closed
 // Lines kept at most: a battle shows its coin texts large, each in a few colours.
 constexpr std::size_t kBudget = 6u << 20;
 
@@ -47,7 +48,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlTextCache::~SdlTextCache() {
     for (auto& [key, entry] : lines_) SDL_DestroyTexture(entry.line.texture);
     for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
     if (ttf_started_) TTF_Quit();
 }
 
@@ -57,12 +58,15 @@ int SdlTextCache::point_size_for(float pixel_size) {
 
 TTF_Font* SdlTextCache::font(int point_size, bool bold) {
     const auto key = std::make_pair(point_size, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.last_used = frame_;
+        return it->second.font;
+    }
     const std::vector<unsigned char>& bytes = bold ? bold_bytes_ : regular_bytes_;
     TTF_Font* f = bytes.empty() ? nullptr
                                 : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, point_size);
     if (!f) spdlog::error("text: cannot open font {}: {}", bold ? kBoldFont : kRegularFont, TTF_GetError());
-    fonts_[key] = f;
+    fonts_[key] = {f, frame_};
     return f;
 }
 
@@ -126,6 +130,16 @@ void SdlTextCache::end_frame() {
 }
 
 void SdlTextCache::let_go() {
+    // Each size is a font of its own with its glyphs: a battle's coin texts, seen from many
+    // distances, would keep dozens open.
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (frame_ - it->second.last_used > kKeepFontFrames) {
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (frame_ - it->second.last_used > kKeepFrames || lines_.size() > kMaxLines) it = drop(it);
         else ++it;

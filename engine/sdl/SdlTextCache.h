@@ -61,7 +61,11 @@ private:
     std::vector<unsigned char> bold_bytes_;
     bool ttf_started_ = false;
     bool fonts_ok_ = false;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;  // null: it could not be opened
+        std::uint64_t last_used = 0;
+    };
+    std::map<std::pair<int, bool>, OpenFont> fonts_;
     struct Entry {
         Line line;
         std::uint64_t last_used = 0;
