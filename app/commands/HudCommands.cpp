@@ -158,7 +158,9 @@ nlohmann::json offer_json(const UiManager& hud) {
 // with the cells it drags between (board slots) and where it is on the canvas.
 nlohmann::json tutorial_json(engine::Engine& engine, const UiManager& hud) {
     const TutorialHand& hand = hud.tutorials().hand();
-    nlohmann::json hand_json = {{"shown", hand.shown()}, {"from", nullptr}, {"to", nullptr}, {"at", nullptr}};
+    nlohmann::json hand_json = {{"shown", hand.shown()}, {"from", nullptr}, {"to", nullptr}, {"at", nullptr},
+                                {"words", shown(hud.handAdviceTxt ? &hud.handAdviceTxt->game_object() : nullptr)
+                                              ? text_of(hud.handAdviceTxt) : std::string()}};
     if (hand.shown() && hand.aim()) {
         hand_json["from"] = hand.aim()->from;
         hand_json["to"] = hand.aim()->to;

@@ -1,5 +1,6 @@
 #include "engine/settings/SqliteSettingsStore.h"
 
+#include "engine/core/LoggingThread.h"
 #include "engine/settings/SaveFileRecovery.h"
 #include "engine/settings/SettingsError.h"
 
@@ -300,12 +301,8 @@ public:
         : file_(file),
           db_(open_journal(file, keep_copy)),
           reader_(connect(file, SQLITE_OPEN_READWRITE)),
-          copy_asked_(keep_copy) {
-        // The thread may log before this one ever has: the logger is made here, before the
-        // thread starts, so that both see it made.
-        spdlog::default_logger_raw();
-        thread_ = std::thread([this] { run(); });
-    }
+          copy_asked_(keep_copy),
+          thread_(start_logging_thread([this] { run(); })) {}
 
     // Does what is still asked for, then stops.
     ~Worker() {

@@ -63,8 +63,8 @@ public:
     DailyTaskContent daily;
     ShopContent shop;
     OfferContent offers;
-    // The bin beside the board (creatures.json "bin_refund_percent", "bin_confirm_above_level"): a removed creature pays back this share
-    // of what its level-1 creatures cost at the family's last price, and one above
+    // The bin beside the board (creatures.json "bin_refund_percent", "bin_confirm_above_level"): a removed creature
+    // pays back this share of its part of the coins paid for its family's creatures on the board, and one above
     // `bin_confirm_above_level` is removed only once the player confirms.
     int bin_refund_percent = 50;
     int bin_confirm_above_level = 5;

@@ -1,6 +1,7 @@
 #include "game/hud/CreatureBin.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
@@ -8,12 +9,10 @@
 #include "engine/ui/UiShow.h"
 #include "game/board/Cadre.h"
 #include "game/board/GameController.h"
-#include "game/core/Balance.h"
-#include "game/core/GameManager.h"
 #include "game/core/InstanceSlot.h"
 #include "game/core/SoundManager.h"
-#include "game/hud/CoinWallet.h"
 #include "game/hud/LevelAnalytics.h"
+#include "game/hud/PaidCoins.h"
 #include "game/hud/UiManager.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -31,10 +30,17 @@ Held held(const Cadre& cell) {
     return {CharacterType::Warrior, static_cast<int>(cell.warrior_type)};
 }
 
-int price_of(CharacterType family) {
-    GameManager* profile = GameManager::instance.get();
-    if (!profile) return 0;
-    return family == CharacterType::Monster ? profile->get_actual_coin_monster() : profile->get_actual_coin_warrior();
+// A creature of level L is worth 2^(L-1) level-1 creatures: what buying it took.
+int worth_of(int level) { return 1 << std::clamp(level - 1, 0, 19); }
+
+// What the family's creatures on the main board are worth together.
+int family_worth(CharacterType family) {
+    const GameController* board = GameController::Instance.get();
+    if (!board) return 0;
+    int worth = 0;
+    for (const auto& c : board->list_cadres)
+        if (c && c->HasCreature() && held(*c).family == family) worth += worth_of(held(*c).level);
+    return worth;
 }
 
 }  // namespace
@@ -43,6 +49,7 @@ CreatureBin::CreatureBin() : panels_(UiManager::OnChangeShowDialogState) {}
 
 void CreatureBin::Awake() {
     instance_slot::claim(BoardBin::instance, *this);
+    for (CharacterType family : {CharacterType::Monster, CharacterType::Warrior}) PaidCoins::estimate_if_missing(family);
     if (face) idle_color_ = face->color;
 }
 
@@ -62,16 +69,13 @@ bool CreatureBin::covers(glm::vec2 canvas_point) const {
 
 glm::vec2 CreatureBin::centre() const { return area ? area->rect().center() : glm::vec2(0.0f); }
 
-int CreatureBin::Refund(int price, int level, int percent) {
-    const std::int64_t last_price = std::max(0, price - CoinWallet::PriceStep);
-    const std::int64_t creatures = std::int64_t{1} << std::clamp(level - 1, 0, 19);  // level 20 at most
-    const std::int64_t refund = last_price * creatures * percent / 100;
-    return static_cast<int>(std::min<std::int64_t>(refund, Balance::Top));
+int CreatureBin::Refund(int paid, int worth, int family_worth, int percent) {
+    return static_cast<int>(std::int64_t{PaidCoins::share(paid, worth, family_worth)} * percent / 100);
 }
 
 int CreatureBin::RefundFor(const Cadre& cell) const {
     const Held h = held(cell);
-    return Refund(price_of(h.family), h.level, refund_percent);
+    return Refund(PaidCoins::of(h.family), worth_of(h.level), family_worth(h.family), refund_percent);
 }
 
 void CreatureBin::take(Cadre& cell) {
@@ -106,6 +110,8 @@ void CreatureBin::remove(Cadre& cell) {
     if (!board || !cell.HasCreature()) return;
     const Held h = held(cell);
     const int refund = RefundFor(cell);
+    // The creature's whole share of the paid coins leaves with it, so the creatures left keep theirs.
+    PaidCoins::take_share(h.family, worth_of(h.level), family_worth(h.family));
     board->remove_from_board(cell);
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->Play("button");
     // The refund is stored at once and flies from the bin to the counter.

@@ -12,7 +12,7 @@
 #include "game/hud/PanelGate.h"
 
 // The bin beside the main board: a creature dragged onto it leaves the board for part of
-// what it cost, so a full board with no pair to merge is never the end of the game. A
+// the coins paid for it, so a full board with no pair to merge is never the end of the game. A
 // creature above a set level is removed only after the player confirms. The removal is
 // saved like any board change and reported as "qor_remove_creature".
 class CreatureBin : public engine::Behaviour, public BoardBin {
@@ -41,10 +41,12 @@ public:
     void OnClickRemove();
     void OnClickKeep();
 
-    // Coins a creature of this level pays back when the family's price is now `price`: the share of
-    // what its level-1 creatures cost at the price of the last purchase, so buying and binning never pays.
-    static int Refund(int price, int level, int percent);
-    // The refund of the creature on this cell, at today's price of its family.
+    // Coins a creature worth `worth` level-1 creatures pays back out of `paid`, the coins paid for
+    // its family's creatures on the board, worth `family_worth` together: `percent` of its share.
+    // A creature that came free pays back only the share of the paid coins it leaves with, and no
+    // run of binning ever pays back more than `percent` of what the purchases cost.
+    static int Refund(int paid, int worth, int family_worth, int percent);
+    // The refund of the creature on this cell, against the board as it stands.
     int RefundFor(const Cadre& cell) const;
     bool IsAsking() const { return pending_.get() != nullptr; }
 

@@ -25,6 +25,7 @@
 #include "game/hud/ChallengeButtonState.h"
 #include "game/hud/NewCharacterMonster.h"
 #include "game/hud/NewCharacterWarrior.h"
+#include "game/hud/PaidCoins.h"
 
 namespace {
 
@@ -346,6 +347,7 @@ void UiManager::buy_with_coins(BuyButton& button) {
     if (!button.board_has_room()) return button.shake();
     if (const std::optional<int> price = button.buy()) {
         mark_bought(button.family());
+        PaidCoins::add(button.family(), *price);
         ++ledger_.charactersBoughtCount;
         ledger_.coinSpendInLevel = Balance::add(ledger_.coinSpendInLevel, *price);
         coins_.show();

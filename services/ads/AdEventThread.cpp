@@ -1,5 +1,7 @@
 #include "services/ads/AdEventThread.h"
 
+#include "engine/core/LoggingThread.h"
+
 #include <spdlog/spdlog.h>
 
 #include <exception>
@@ -36,12 +38,7 @@ void AdEventThread::advance(double seconds) {
         handed = true;
     }
     if (!handed) return;
-    if (!worker_.joinable()) {
-        // The logger is made before the worker can log: spdlog's registry, built inside its
-        // uninstrumented library, would otherwise look to ThreadSanitizer like a race.
-        spdlog::default_logger_raw();
-        worker_ = std::thread([this] { run(); });
-    }
+    if (!worker_.joinable()) worker_ = engine::start_logging_thread([this] { run(); });
     lock.unlock();
     work_.notify_one();
 }

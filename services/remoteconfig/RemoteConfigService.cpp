@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/LoggingThread.h"
 #include "engine/files/RegularFile.h"
 
 namespace services {
@@ -67,16 +68,15 @@ std::shared_future<void> RemoteConfigService::fetch_async(std::chrono::seconds c
 std::shared_future<void> RemoteConfigService::run_async(std::function<void()> work) {
     auto done = std::make_shared<std::promise<void>>();
     std::shared_future<void> future = done->get_future().share();
-    spdlog::default_logger_raw();  // made before the task can log (see AdEventThread)
     std::lock_guard lock(tasks_mutex_);
-    tasks_.emplace_back([work = std::move(work), done] {
+    tasks_.push_back(engine::start_logging_thread([work = std::move(work), done] {
         try {
             work();
         } catch (const std::exception& e) {
             spdlog::error("remote config: a task failed: {}", e.what());
         }
         done->set_value();
-    });
+    }));
     return future;
 }
 

@@ -1,5 +1,7 @@
 #include "services/telemetry/TelemetryLibrary.h"
 
+#include "engine/core/LoggingThread.h"
+
 #include <utility>
 
 #include <fmt/format.h>
@@ -171,7 +173,7 @@ void TelemetryLibrary::flush_upload()
     if (upload_thread_.joinable()) {
         upload_thread_.join();
     }
-    upload_thread_ = std::thread([this, number] { upload(number); });
+    upload_thread_ = engine::start_logging_thread([this, number] { upload(number); });  // its callback may log
 }
 
 void TelemetryLibrary::upload(std::uint64_t number)

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/GameContent.h"
 #include "tests/engine/settings/ScratchFolder.h"
 #include "tests/support/ProgramRun.h"
 
@@ -41,7 +42,8 @@ TEST(DailyTasksRun, AFreshPlayerClaimsDayOnesVisitAndABattleWonThenFindsDayTwoTh
     ASSERT_EQ(huds.size(), 3u);
     const int before = std::stoi(huds[0]["coins"].get<std::string>());
     EXPECT_EQ(huds[1]["coins"], huds[0]["coins"]) << "the visit's coins are still in the air";
-    EXPECT_EQ(std::stoi(huds[2]["coins"].get<std::string>()), before + 200) << "and land on the counter";
+    EXPECT_EQ(std::stoi(huds[2]["coins"].get<std::string>()), before + GameContent::get().daily.coins[0][0])
+        << "and land on the counter";
 
     const auto& day1 = daily[1]["days"][0]["tasks"];
     EXPECT_TRUE(day1[0]["claimed"]);
@@ -64,11 +66,14 @@ TEST(SummonShopRun, GemsFromTheGemShopSummonAMonsterThatIsStillOnTheBoardAfterAR
     engine::testing::ScratchFolder folder;
     const auto first = play_script(folder.path(), "summon_buy.txt");
     const auto gems = replies_with(first, "count_reward_in_a_day");
-    ASSERT_EQ(gems.size(), 4u);
+    ASSERT_EQ(gems.size(), 5u);
     EXPECT_EQ(gems[0]["count_reward_in_a_day"], 3);
     EXPECT_EQ(gems[1]["count_reward_in_a_day"], 2) << "used up at the press";
     EXPECT_EQ(gems[2]["gem"], 5 + 20);  // the first unlock's 5, then the shop's 20
-    EXPECT_EQ(gems[3]["gem"], 25 - 8) << "a level-2 card costs 8";
+    EXPECT_EQ(gems[3]["gem"], 5 + 20 + 20);
+    const int card = GameContent::get().shop.listPrice.at(1);  // a level-2 card
+    ASSERT_LE(card, 45);
+    EXPECT_EQ(gems[4]["gem"], 45 - card);
 
     const auto boards = replies_with(first, "slots");
     const nlohmann::json summoned = {{"family", "monster"}, {"level", 2}, {"slot", 1}};
@@ -79,5 +84,5 @@ TEST(SummonShopRun, GemsFromTheGemShopSummonAMonsterThatIsStillOnTheBoardAfterAR
     const auto board = replies_with(again, "slots");
     ASSERT_EQ(board.size(), 1u);
     EXPECT_EQ(board[0]["slots"][1], summoned);
-    EXPECT_EQ(replies_with(again, "gem")[0]["gem"], 17);
+    EXPECT_EQ(replies_with(again, "gem")[0]["gem"], 45 - card);
 }

@@ -71,8 +71,10 @@ TEST(TutorialRun, AFreshPlayerFollowsTheTutorialThroughLevelsOneAndTwo) {
     // Then the hand shows the merge; the merge ends it and the fight button pulses.
     EXPECT_EQ(huds[2]["tutorial"]["step"], "merge");
     EXPECT_FALSE(huds[2]["tutorial"]["dimmed"]);
+    EXPECT_EQ(huds[2]["tutorial"]["hand"]["words"], "Drag a monster onto its twin to merge");
     EXPECT_EQ(huds[3]["tutorial"]["step"], "fight");
     EXPECT_FALSE(huds[3]["tutorial"]["hand"]["shown"]);
+    EXPECT_EQ(huds[3]["tutorial"]["hand"]["words"], "");
     EXPECT_TRUE(huds[3]["tutorial"]["pulsing"]["fight"]);
     EXPECT_TRUE(huds[3]["panels"]["new_character_monster_panel"]);
     // Level 2 again with the merge learnt: no step, the buy buttons are the player's.

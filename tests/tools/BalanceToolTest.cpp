@@ -56,6 +56,24 @@ TEST(BalanceTool, PlaysTheFirstLevelsFromAFreshProfile) {
     }
 }
 
+// The player of the whole economy reaches what lies around the board through the game's own panels.
+TEST(BalanceTool, TheEconomyPlayerClaimsDailyTasksAndFreeGemsAndSummonsWithThem) {
+    const std::vector<LevelRecord> levels = play("economy-ads", 5);
+    ASSERT_EQ(levels.size(), 5u);
+    std::int64_t tasks = 0;
+    int summons = 0, ads = 0, battles = 0;
+    for (const LevelRecord& r : levels) {
+        tasks += r.task_coins;
+        summons += r.summons_bought;
+        ads += r.ads_watched;
+        battles += r.attempts;
+        EXPECT_LE(r.task_coins + r.treasure_coins, r.reward_coins) << r.level;
+    }
+    EXPECT_GT(tasks, 0) << "the day's tasks";
+    EXPECT_GT(summons, 0) << "cards bought with the gem shop's gems";
+    EXPECT_GT(ads, battles) << "free gems and the like, beside one result-screen claim a battle";
+}
+
 TEST(BalanceTool, TheSameSeedReplaysTheSameRun) {
     const auto a = play("mixed", 3, 11), b = play("mixed", 3, 11);
     ASSERT_EQ(a.size(), b.size());
@@ -90,6 +108,8 @@ TEST(BalanceTool, WritesTablesAndPlotsAndKeepsTheHandWrittenPage) {
     EXPECT_NE(page.find("--seed 7"), std::string::npos);
     EXPECT_NE(page.find("\n| 2 | "), std::string::npos);  // level 2 in the attempts table
     EXPECT_NE(page.find("balance/mixed.png"), std::string::npos);
+    EXPECT_NE(page.find("### Income by source"), std::string::npos);
+    EXPECT_NE(page.find("| strategy | coins earned | hits |"), std::string::npos);
 
     EXPECT_EQ(png_size(scratch.path() / "balance" / "mixed.png"), glm::ivec2(1600, 1200));
     EXPECT_EQ(png_size(scratch.path() / "balance" / "battles.png"), glm::ivec2(1400, 800));

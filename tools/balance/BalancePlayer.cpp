@@ -9,8 +9,14 @@
 #include "game/board/BoardBin.h"
 #include "game/board/GameController.h"
 #include "game/challenge/ChallengeUiManager.h"
+#include "game/collection/ItemShopCard.h"
+#include "game/collection/ShopCard.h"
+#include "game/collection/ShopGem.h"
+#include "game/content/GameContent.h"
 #include "game/core/GameManager.h"
+#include "game/core/PrefManager.h"
 #include "game/core/Utility.h"
+#include "game/daily/ChestManager.h"
 #include "game/daily/DailyTaskPanel.h"
 #include "game/daily/TaskItem.h"
 #include "game/hud/BoxRewardCoin.h"
@@ -28,6 +34,7 @@ constexpr double BattleCapSeconds = 600;   // a battle still going after this is
 constexpr double SettleCapSeconds = 30;
 constexpr int BattlesPerDay = 12;          // the economy player comes back the next day after this many
 constexpr int AdBuysPerAttempt = 1;        // "+2" ads an ad watcher takes before each battle when short
+constexpr int RefusalsToStop = 3;          // fights the game refuses in a row before the run stops on the level
 
 bool shown(const engine::Handle<engine::GameObject>& o) { return o && o->active_in_hierarchy(); }
 bool shown(const engine::Handle<engine::Button>& b) { return b && b->game_object().active_in_hierarchy(); }
@@ -44,6 +51,7 @@ bool is_hard(int level) {
 struct BalancePlayer::Attempt {
     LevelRecord& record;
     int ad_buys_left = AdBuysPerAttempt;
+    int summons_left = 1;
 };
 
 BalancePlayer::BalancePlayer(BalanceStrategy strategy, std::uint64_t seed, Limits limits)
@@ -71,6 +79,15 @@ std::vector<LevelRecord> BalancePlayer::play() {
         prepare(attempt);
         board_fought(record);
         const Result result = fight(attempt);
+        if (result == Result::Refused) {
+            // No battle was fought: not an attempt. A board that cannot fight again and again ends the run.
+            if (++refusals_ < RefusalsToStop) continue;
+            spdlog::warn("balance: level {}: the game refused the fight {} times in a row ({} creatures on the board); "
+                         "the run stops here",
+                         level, refusals_, record.board_creatures);
+            break;
+        }
+        refusals_ = 0;
         const void* hud = game_.hud();
         leave(result, attempt);
         wait_for_next_attempt(hud);
@@ -94,13 +111,20 @@ void BalancePlayer::prepare(Attempt& attempt) {
     settle();
     if (strategy_.uses_economy) {
         claim_daily_tasks(attempt);
-        if (strategy_.watches_ads) claim_treasure(attempt);
+        if (strategy_.watches_ads) {
+            claim_treasure(attempt);
+            claim_free_gems(attempt);
+        }
     }
     for (int actions = 0; actions < 400; ++actions) {
         settle();
         if (follow_tutorial(attempt)) continue;
         if (merge_a_pair()) continue;
         if (strategy_.watches_ads && strategy_.uses_economy && take_hot_reward(attempt)) continue;
+        if (strategy_.uses_economy && attempt.summons_left > 0 && summon(attempt)) {
+            --attempt.summons_left;
+            continue;
+        }
         if (buy(attempt)) continue;
         if (strategy_.watches_ads && attempt.ad_buys_left > 0 && buy_with_ad(attempt)) {
             --attempt.ad_buys_left;
@@ -377,6 +401,7 @@ void BalancePlayer::claim_treasure(Attempt& attempt) {
     if (coins() <= before) return;
     ++attempt.record.ads_watched;
     attempt.record.reward_coins += coins() - before;
+    attempt.record.treasure_coins += coins() - before;
 }
 
 void BalancePlayer::claim_daily_tasks(Attempt& attempt) {
@@ -389,12 +414,85 @@ void BalancePlayer::claim_daily_tasks(Attempt& attempt) {
         for (auto& item : panel->listTask) {
             if (!item || !shown(item->btnClaim)) continue;
             attempt.record.reward_coins += item->_valueCoin;
+            attempt.record.task_coins += item->_valueCoin;
             item->OnClickClaim();
             game_.seconds(0.1);
         }
+        if (panel->rewardBonusContainerObj)
+            for (ChestManager* chest : panel->rewardBonusContainerObj->get_components_in_children<ChestManager>()) {
+                chest->UpdateStatus();
+                if (chest->status != ChestManager::Ready || !chest->button || !chest->button->interactable) continue;
+                chest->OnClickClaim();
+                game_.seconds(0.1);
+            }
         panel->OnClickClose();
     }
     game_.seconds(1.6);
+}
+
+// The gem shop's free claims of the day, each for a rewarded ad.
+void BalancePlayer::claim_free_gems(Attempt& attempt) {
+    UiManager* hud = game_.hud();
+    if (!hud || !GameManager::instance->HasDoneTutorial() || !hud->shop_gem) return;
+    hud->on_click_add_gem();
+    game_.seconds(0.2);
+    ShopGem* shop = hud->shop_gem->get_component_in_children<ShopGem>();
+    while (shop && PrefManager::GetInt(ShopGem::COUNT_REWARD) > 0) {
+        const int before = GameManager::instance->get_gem();
+        shop->OnClickReward();
+        watch_ad_until([&] { return GameManager::instance->get_gem() > before; });
+        game_.seconds(1.6);  // the gems fly in
+        ++attempt.record.ads_watched;
+    }
+    hud->close_shop_gems();
+    game_.seconds(0.2);
+}
+
+// With room on the board, the strongest summon card the gems pay for, of a level no more than two
+// under the family's highest: a weaker card is not worth its gems to this player.
+bool BalancePlayer::summon(Attempt& attempt) {
+    UiManager* hud = game_.hud();
+    GameManager* profile = GameManager::instance.get();
+    if (!hud || !profile || !hud->shop_card || board_full() || !game_.board_ready() || !profile->HasDoneTutorial())
+        return false;
+    const std::vector<int>& prices = GameContent::get().shop.listPrice;
+    struct Pick {
+        CharacterType family;
+        int level = 0;
+    } best{CharacterType::Monster};
+    for (CharacterType family : {CharacterType::Monster, CharacterType::Warrior}) {
+        if (strategy_.only_family && family != *strategy_.only_family) continue;
+        const int top = family == CharacterType::Monster ? profile->get_count_active_monster()
+                                                         : profile->get_count_active_warrior();
+        for (int level = top; level >= std::max(1, top - 2); --level)
+            if (level > best.level && level <= static_cast<int>(prices.size()) && prices[level - 1] <= profile->get_gem()) {
+                best = {family, level};
+                break;
+            }
+    }
+    if (best.level == 0) return false;
+    hud->btn_open_shop_card();
+    game_.seconds(0.2);
+    ShopCard* shop = ShopCard::instance.get();
+    if (shop && best.family == CharacterType::Warrior) shop->OnClickWarrior();
+    game_.seconds(0.2);
+    bool bought = false;
+    if (shop) {
+        const auto& container = best.family == CharacterType::Monster ? shop->listMonsterContainer : shop->listWarriorContainer;
+        if (container)
+            for (ItemShopCard* card : container->get_components_in_children<ItemShopCard>())
+                if (card->itemIndex == best.level - 1) {
+                    const int gems = profile->get_gem();
+                    card->BuyItem();
+                    bought = profile->get_gem() < gems;
+                    break;
+                }
+    }
+    hud->btn_close_shop_card();
+    game_.seconds(0.2);
+    settle();
+    if (bought) ++attempt.record.summons_bought;
+    return bought;
 }
 
 void BalancePlayer::next_day_if_due() {
@@ -408,9 +506,9 @@ void BalancePlayer::next_day_if_due() {
 
 BalancePlayer::Result BalancePlayer::fight(Attempt& attempt) {
     UiManager* hud = game_.hud();
-    if (!hud) return Result::Stalled;
+    if (!hud) return Result::Refused;
     hud->btn_fight();
-    if (!hud->isStartedFight()) return Result::Stalled;
+    if (!hud->isStartedFight()) return Result::Refused;
     ++battles_;
     ++attempt.record.attempts;
     attempt.record.battles_total = battles_;
@@ -500,4 +598,5 @@ void BalancePlayer::balances_after(LevelRecord& record) const {
     record.coins_after = coins();
     record.price_monster = price(CharacterType::Monster);
     record.price_warrior = price(CharacterType::Warrior);
+    record.gems_after = GameManager::instance ? GameManager::instance->get_gem() : 0;
 }

@@ -29,7 +29,8 @@ public:
 
 private:
     struct Attempt;
-    enum class Result { Won, Lost, Stalled };
+    // Stalled: still going at the battle cap. Refused: the game did not start the fight.
+    enum class Result { Won, Lost, Stalled, Refused };
 
     void enter_game();
     void prepare(Attempt& attempt);
@@ -47,6 +48,8 @@ private:
     bool bin_weakest(Attempt& attempt);
     void claim_treasure(Attempt& attempt);
     void claim_daily_tasks(Attempt& attempt);
+    void claim_free_gems(Attempt& attempt);
+    bool summon(Attempt& attempt);
     void next_day_if_due();
     int coins() const;
     int price(CharacterType family) const;
@@ -65,4 +68,5 @@ private:
     std::optional<CharacterType> next_family_;  // the family a bin removal made room for
     int battles_ = 0;
     int battles_today_ = 0;
+    int refusals_ = 0;  // fights refused in a row
 };

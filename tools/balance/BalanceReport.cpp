@@ -43,19 +43,51 @@ std::string short_number(double v) {
     return fmt::format("{:.0f}", v);
 }
 
+// Where each strategy's coins came from, and what the bin paid back against what creatures cost.
+void write_income(const std::vector<StrategyRun>& runs, std::ostringstream& page) {
+    page << "\n### Income by source\n\nShares of the coins a strategy earned (the bin's refunds are not income: "
+            "they are set against the coins paid for creatures).\n\n| strategy | coins earned | hits | result "
+            "screens | treasure | daily tasks | bin refunds / coins paid | creatures binned | offers bought | "
+            "summon cards bought | gems left |\n|---|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const StrategyRun& run : runs) {
+        double hits = 0, rewards = 0, treasure = 0, tasks = 0, refunds = 0, spent = 0;
+        int binned = 0, offers = 0, summons = 0;
+        for (const LevelRecord& r : run.levels) {
+            hits += static_cast<double>(r.hit_coins);
+            rewards += static_cast<double>(r.reward_coins);
+            treasure += static_cast<double>(r.treasure_coins);
+            tasks += static_cast<double>(r.task_coins);
+            refunds += static_cast<double>(r.refund_coins);
+            spent += static_cast<double>(r.spent_coins);
+            binned += r.binned;
+            offers += r.offers_bought;
+            summons += r.summons_bought;
+        }
+        const double earned = hits + rewards;
+        auto share = [](double part, double whole) {
+            return whole > 0 ? fmt::format("{:.1f} %", 100 * part / whole) : std::string("-");
+        };
+        page << fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |\n", run.strategy.name,
+                            short_number(earned), share(hits, earned), share(rewards - treasure - tasks, earned),
+                            share(treasure, earned), share(tasks, earned), share(refunds, spent), binned, offers, summons,
+                            run.levels.empty() ? 0 : run.levels.back().gems_after);
+    }
+}
+
 }  // namespace
 
 void BalanceReport::write_csv(const StrategyRun& run, const std::filesystem::path& file) {
     std::ofstream out = open_for_writing(file);
-    out << "level,hard,won,attempts,battles_total,hit_coins,reward_coins,refund_coins,spent_coins,coins_after,price_monster,"
-           "price_warrior,bought,ad_creatures,ads_watched,binned,offers_bought,board_strength,enemy_strength,"
-           "top_monster,top_warrior,board_creatures\n";
+    out << "level,hard,won,attempts,battles_total,hit_coins,reward_coins,treasure_coins,task_coins,refund_coins,"
+           "spent_coins,coins_after,price_monster,price_warrior,gems_after,bought,ad_creatures,ads_watched,binned,"
+           "offers_bought,summons_bought,board_strength,enemy_strength,top_monster,top_warrior,board_creatures\n";
     for (const LevelRecord& r : run.levels)
-        out << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{:.6g},{:.6g},{},{},{}\n", r.level,
-                           int{r.hard}, int{r.won}, r.attempts, r.battles_total, r.hit_coins, r.reward_coins,
-                           r.refund_coins, r.spent_coins, r.coins_after, r.price_monster, r.price_warrior, r.bought, r.ad_creatures,
-                           r.ads_watched, r.binned, r.offers_bought, r.board_strength, r.enemy_strength, r.top_monster,
-                           r.top_warrior, r.board_creatures);
+        out << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{:.6g},{:.6g},{},{},{}\n",
+                           r.level, int{r.hard}, int{r.won}, r.attempts, r.battles_total, r.hit_coins, r.reward_coins,
+                           r.treasure_coins, r.task_coins, r.refund_coins, r.spent_coins, r.coins_after, r.price_monster,
+                           r.price_warrior, r.gems_after, r.bought, r.ad_creatures, r.ads_watched, r.binned,
+                           r.offers_bought, r.summons_bought, r.board_strength, r.enemy_strength, r.top_monster, r.top_warrior,
+                           r.board_creatures);
 }
 
 double BalanceReport::median_attempts(const StrategyRun& run, bool hard) {
@@ -151,6 +183,8 @@ void BalanceReport::write_markdown(const std::vector<StrategyRun>& runs, const s
         }
         page << "\n";
     }
+
+    write_income(runs, page);
 
     page << "\n### Plots\n\nEach sheet: attempts per level (hard levels in red), level against battles fought, the "
             "coin balance and the two prices over the battles, and the board's strength against what the level "

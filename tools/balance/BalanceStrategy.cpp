@@ -25,7 +25,8 @@ std::string BalanceStrategy::summary() const {
                                    : "both families, the cheaper first";
     text += watches_ads ? ", watches rewarded ads" : ", no ads";
     if (uses_economy)
-        text += watches_ads ? ", the whole economy (multiplier, treasure, hot rewards, daily tasks, offers, challenges)"
-                            : ", the economy without ads (daily tasks, offers, challenges)";
+        text += watches_ads ? ", the whole economy (multiplier, treasure, hot rewards, daily tasks and chests, gem shop, "
+                              "offers, summon shop)"
+                            : ", the economy without ads (daily tasks and chests, offers, summon shop)";
     return text;
 }

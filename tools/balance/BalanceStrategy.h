@@ -8,7 +8,7 @@
 
 // How a simulated player plays: which families they buy, whether they watch rewarded
 // ads, and whether they use the rest of the economy (treasure box, hot rewards, daily
-// tasks, the hard-level offer, challenge prizes).
+// tasks and cup chests, the gem shop, the hard-level offer, the summon shop).
 struct BalanceStrategy {
     std::string name;
     std::optional<CharacterType> only_family;  // empty: both families, the cheaper first

@@ -11,8 +11,14 @@ from pathlib import Path
 
 # How the enemy army grows, counted in level-1 creatures (a level-L creature is worth 2^(L-1)).
 START = 1            # level 1: one level-1 monster, for the first battle of a fresh profile
-PER_LEVEL = 3.0      # added by every ordinary level: about one battle of purchases of a one-family player
-HARD_STEP = 25.0     # a hard level asks this much more; the levels after it keep the raise
+THIRD = 5            # level 3, the first after the tutorial's two
+PER_LEVEL = 2.0      # added by every ordinary level
+# A hard level is a spike, a share above the curve: a board is judged by its share of the enemy's
+# strength, and a battle's outcome only turns once the board is some 15 % stronger or weaker, so a
+# step of a fixed number of creatures vanishes in that noise late in the game. The curve keeps part
+# of the raise: the levels after a hard level come back below it but stay a step up from before.
+SPIKE = 0.45
+KEEP = 0.3
 WARRIOR_SHARE = 0.4  # of the army, from level 3 on
 # A level-1 monster's damage and health. Each level doubles the health and nearly doubles the
 # damage: a merge turns two creatures into one almost as strong (an army's strength is its total
@@ -20,9 +26,12 @@ WARRIOR_SHARE = 0.4  # of the army, from level 3 on
 DAMAGE = 10
 DAMAGE_GROWTH = 1.9
 HEALTH = 60
-# Coins a hit of a level-1 creature pays; each level above pays twice the one below, as it is
-# worth two of them. Warriors strike less often and pay for it.
-HIT_COIN = 40
+# Coins a hit of a level-1 creature pays; each level above pays HIT_GROWTH times the one below.
+# More than twice (what a level is worth): a bigger board earns more than its worth, so the
+# creatures a battle buys grow with the board while each price rises by a fixed step a purchase.
+# Warriors strike less often and pay for it.
+HIT_COIN = 12
+HIT_GROWTH = 2.4
 WARRIOR_HIT_FACTOR = 1.2
 # A warrior of a level fights about as well as a monster of that level: it shoots from behind
 # and a little harder, and has less health.
@@ -78,13 +87,22 @@ def line_up(budget, table):
     return enemies
 
 
-def budgets(number):
-    """Level-1 creatures' worth of each family in the line-up of level `number`."""
-    hard_before = sum(1 for h in HARD_MONSTER + HARD_WARRIOR if h < number)
-    total = START + PER_LEVEL * (number - 1) + HARD_STEP * hard_before
-    if number in HARD_MONSTER + HARD_WARRIOR:
-        total += HARD_STEP
-    warriors = 0 if number < 3 else total * WARRIOR_SHARE
+def worths():
+    """Level-1 creatures' worth of every level's line-up, from level 3 on."""
+    out, curve = {3: float(THIRD)}, float(THIRD)
+    for number in range(4, 151):
+        curve += PER_LEVEL
+        if number in HARD_MONSTER + HARD_WARRIOR:
+            out[number] = curve * (1 + SPIKE)
+            curve += curve * SPIKE * KEEP
+        else:
+            out[number] = curve
+    return out
+
+
+def budgets(total):
+    """Level-1 creatures' worth of each family in a line-up worth `total`."""
+    warriors = total * WARRIOR_SHARE
     return {"monster": total - warriors, "warrior": warriors}
 
 
@@ -92,18 +110,21 @@ def write_levels(folder):
     table = stats(folder)
     levels = []
     previous = 0.0
+    worth = worths()
     for number in range(1, 151):
         if number in FIRST_LEVELS:  # the tutorial's levels, against a board of one or two creatures
             enemies = FIRST_LEVELS[number]
         else:
             # A merged creature is a little weaker than the two it stands for: a budget whose digits
-            # merge further can come out weaker than the level before, and is raised until it is not.
-            budget = budgets(number)
+            # merge further can come out weaker than the ordinary level before, and is raised until it
+            # is not. The hard level before does not count: the levels after it come back below it.
+            budget = budgets(worth[number])
             enemies = line_up(budget, table)
             while strength(enemies, table) < previous:
                 budget = {family: worth + 1 for family, worth in budget.items()}
                 enemies = line_up(budget, table)
-        previous = strength(enemies, table)
+        if number not in HARD_MONSTER + HARD_WARRIOR:
+            previous = strength(enemies, table)
         levels.append({"level": number, "enemies": enemies})
     lines = ['{', '  "levels": [']
     for i, level in enumerate(levels):
@@ -129,7 +150,8 @@ def write_creatures(folder):
             damage = DAMAGE * DAMAGE_GROWTH ** (entry["level"] - 1)
             entry["damage"] = int(round(damage * (WARRIOR_DAMAGE if warrior else 1)))
             entry["health"] = int(round(HEALTH * worth * (WARRIOR_HEALTH if warrior else 1)))
-            entry["hit_coin"] = int(round(HIT_COIN * worth * (WARRIOR_HIT_FACTOR if warrior else 1)))
+            hit_coin = HIT_COIN * HIT_GROWTH ** (entry["level"] - 1)
+            entry["hit_coin"] = int(round(hit_coin * (WARRIOR_HIT_FACTOR if warrior else 1)))
             indent = line[:len(line) - len(line.lstrip())]
             line = indent + json.dumps(entry, separators=(", ", ": ")) + (',' if stripped.endswith(',') else '')
         out.append(line)

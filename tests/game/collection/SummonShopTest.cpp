@@ -3,18 +3,24 @@
 #include <algorithm>
 
 #include "engine/ui/UiShow.h"
+#include "game/content/GameContent.h"
 #include "tests/game/collection/CollectionGame.h"
+
+namespace {
+// The summon shop's gems for a card of this level (data/shop.json).
+int price(int level) { return GameContent::get().shop.listPrice.at(level - 1); }
+}  // namespace
 
 TEST(SummonShop, ShowsACardForEveryLevelReachedOfTheTabsFamilyAtOnePriceListForBoth) {
     CollectionGame game;
     game.play(10, 2);
     game.unlocked(3, 2);
-    PrefManager::SetInt("gem", 100);
+    PrefManager::SetInt("gem", price(3));
     game.open_summon();
     const auto monsters = game.cards(true);
     ASSERT_EQ(monsters.size(), 3u);
     EXPECT_EQ(monsters[2]->itemIndex, 2);
-    EXPECT_EQ(monsters[2]->txtPrice->text, "12");
+    EXPECT_EQ(monsters[2]->txtPrice->text, std::to_string(price(3)));
     EXPECT_EQ(monsters[2]->txtHealth->text, std::to_string(game.hud().listHealthMonster[2]));
     EXPECT_EQ(monsters[2]->txtDamge->text, std::to_string(game.hud().listDamgeMonster[2]));
     EXPECT_EQ(monsters[2]->imgItem->icon, "monster_3");
@@ -56,7 +62,8 @@ TEST(SummonShop, BuyingPaysInGemsPlacesTheCreatureAndUpdatesEveryCardsButton) {
     CollectionGame game;
     game.play(10, 2, {{12, 'm', 1}});
     game.unlocked(4, 1);
-    PrefManager::SetInt("gem", 30);  // level 4 costs 18, level 3 costs 12
+    ASSERT_LT(price(3), price(4));
+    PrefManager::SetInt("gem", price(4) + price(3));
     game.open_summon();
     auto cards = game.cards(true);
     ASSERT_EQ(cards.size(), 4u);
@@ -65,19 +72,19 @@ TEST(SummonShop, BuyingPaysInGemsPlacesTheCreatureAndUpdatesEveryCardsButton) {
     const auto& cells = game.board().list_cadres;
     const auto first_free = std::find(cells.begin(), cells.end(), game.board().list_empty_cadres.front()) - cells.begin();
     game.tap("summon_monster_4/buyBtn");
-    EXPECT_EQ(game.profile().get_gem(), 12);
-    EXPECT_EQ(PrefManager::GetInt("spend_ruby"), 18);
-    EXPECT_EQ(game.hud().txt_gem->text, "12");
+    EXPECT_EQ(game.profile().get_gem(), price(3));
+    EXPECT_EQ(PrefManager::GetInt("spend_ruby"), price(4));
+    EXPECT_EQ(game.hud().txt_gem->text, std::to_string(price(3)));
     EXPECT_EQ(PrefManager::GetInt("monster_type" + std::to_string(first_free)), 4)
         << "the first free cell in fill order holds the level-4 monster, saved";
     EXPECT_EQ(game.creatures('m'), 2);
-    EXPECT_TRUE(cards[2]->buyBtn->interactable) << "12 gems still buy level 3";
+    EXPECT_TRUE(cards[2]->buyBtn->interactable) << "the gems left still buy level 3";
     EXPECT_FALSE(cards[3]->buyBtn->interactable);
     EXPECT_TRUE(cards[0]->buyBtn->interactable);
     const auto spent = game.events("qor_using_currency");
     ASSERT_FALSE(spent.empty());
     EXPECT_EQ(HudGame::text(spent.back(), 4), "wumple_4");
-    EXPECT_EQ(HudGame::integer(spent.back(), 3), 18);
+    EXPECT_EQ(HudGame::integer(spent.back(), 3), price(4));
     EXPECT_EQ(HudGame::text(game.events("qor_select_content").back(), 2), "wumple_4");
 
     game.tap("summon_monster_3/buyBtn");

@@ -87,23 +87,27 @@ TEST(GameContent, AMergeIsWorthMoreThanTheTwoCreaturesItConsumes) {
         EXPECT_GT(power(content.warriors[i]), 2.0 * power(content.warriors[i - 1])) << "warrior level " << i + 1;
 }
 
-TEST(GameContent, LineUpsRiseGraduallyWithAStepAtEachHardLevel) {
+TEST(GameContent, LineUpsRiseGraduallyWithASpikeAtEachHardLevel) {
     const GameContent& content = GameContent::get();
-    double previous = 0.0;  // the level before's strength
-    for (const LevelLineUp& line_up : content.levels) {
+    double ordinary = 0.0;  // the last ordinary level's strength
+    for (std::size_t i = 0; i < content.levels.size(); ++i) {
+        const LevelLineUp& line_up = content.levels[i];
         const double p = power(content, line_up);
-        // A hard level is a step up that the levels after it keep; how many more battles it
-        // takes is measured by the balance tool (docs/balance.md).
+        // A hard level stands above the ordinary levels on both sides of it; how many more battles
+        // it takes is measured by the balance tool (docs/balance.md).
         if (is_hard(line_up.level)) {
-            EXPECT_GT(p, previous) << "hard level " << line_up.level << " is no step";
-        } else {
-            EXPECT_GE(p, previous) << "level " << line_up.level << " is easier than the one before";
-            // The first levels grow with a board of one, two, three creatures; from level 10 on the steps are small.
-            if (line_up.level >= 10) {
-                EXPECT_LE(p, 2.0 * previous) << "level " << line_up.level << " jumps";
+            EXPECT_GT(p, ordinary) << "hard level " << line_up.level << " is no spike";
+            if (i + 1 < content.levels.size() && !is_hard(content.levels[i + 1].level)) {
+                EXPECT_GT(p, power(content, content.levels[i + 1])) << "hard level " << line_up.level << " is no spike";
             }
+            continue;
         }
-        previous = p;
+        EXPECT_GE(p, ordinary) << "level " << line_up.level << " is easier than the ordinary level before";
+        // The first levels grow with a board of one, two, three creatures; from level 10 on the steps are small.
+        if (line_up.level >= 10) {
+            EXPECT_LE(p, 2.0 * ordinary) << "level " << line_up.level << " jumps";
+        }
+        ordinary = p;
     }
 }
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "game/content/GameContent.h"
 #include "tests/game/daily/DailyGame.h"
 
 namespace {
 
 bool pressable(const engine::Handle<engine::Image>& tab) { return tab->get_component<engine::Button>()->interactable; }
+
+// The coins a task pays and its target on a day of the programme (data/daily_tasks.json).
+int coins_of(int task, int day) { return GameContent::get().daily.coins.at(task - 1).at(day - 1); }
+int target_of(int task, int day) { return GameContent::get().daily.targets.at(task - 1).at(day - 1); }
 
 }  // namespace
 
@@ -23,9 +28,9 @@ TEST(DailyTaskPanel, AFreshProgrammeOpensOnDayOneWithLaterDaysLockedAndTheVisitC
     EXPECT_EQ(game.row(1).textProgress->text, "1/1");
     EXPECT_TRUE(HudGame::shown(game.row(1).btnClaim));
     EXPECT_EQ(game.row(1).nameTask->text, "Daily Visit");
-    EXPECT_EQ(game.row(2).nameTask->text, "Spend 100 Coins");
+    EXPECT_EQ(game.row(2).nameTask->text, "Spend " + std::to_string(target_of(2, 1)) + " Coins");
     EXPECT_EQ(game.row(6).nameTask->text, "Spend 10 Ruby");
-    EXPECT_EQ(game.row(2).valueCoin->text, "+150");
+    EXPECT_EQ(game.row(2).valueCoin->text, "+" + std::to_string(coins_of(2, 1)));
     EXPECT_FALSE(game.board().game_run) << "an open panel stops the board";
     game.tap("btn_close_daily_task");
     EXPECT_TRUE(game.board().game_run);
@@ -82,10 +87,10 @@ TEST(DailyTaskPanel, ProgressIsOneTotalForEveryDayAndAClaimMarksOnlyTheDayShown)
     EXPECT_EQ(PrefManager::GetInt("total_cup"), 105) << "day 2's cups for the kills";
     EXPECT_EQ(game.panel().totalCup->text, "105");
     EXPECT_EQ(game.chest(1).status, ChestManager::Ready) << "the chest opens while the panel is open";
-    EXPECT_EQ(game.profile().getcoin(), coins + 250) << "stored at once, so a restart mid-flight loses nothing";
+    EXPECT_EQ(game.profile().getcoin(), coins + coins_of(3, 2)) << "stored at once, so a restart mid-flight loses nothing";
     EXPECT_EQ(game.hud().txt_mmoney->text, counter) << "the coins are still flying";
     game.land();
-    EXPECT_EQ(game.hud().txt_mmoney->text, std::to_string(coins + 250));
+    EXPECT_EQ(game.hud().txt_mmoney->text, std::to_string(coins + coins_of(3, 2)));
 
     game.tap("btn_day1");
     EXPECT_TRUE(HudGame::shown(game.row(3).btnClaim)) << "day 1's kills are another claim";

@@ -4,6 +4,7 @@
 #include "game/board/BoardBin.h"
 #include "game/core/Balance.h"
 #include "game/hud/CreatureBin.h"
+#include "game/hud/PaidCoins.h"
 #include "tests/game/hud/HudGame.h"
 
 namespace {
@@ -50,8 +51,10 @@ TEST(CreatureBin, APlayerWhoFillsTheBoardWithUnequalCreaturesLeavesTheDeadEndThr
     game.play(5000 + 1028, 20, fourteen);
     PrefManager::SetInt("coin_monster", 1028 - 128);
     PrefManager::SetInt("coin_warrior", 1028);
+    PrefManager::SetInt("paid_coin_monster", 254100);  // what the monsters of levels 2 to 8 cost
     game.tap("btn_monster_");  // a level-1 monster into cell 0: fifteen creatures, no two alike
     ASSERT_EQ(game.profile().getcoin(), 5000 + 1028 - 900);
+    ASSERT_EQ(PrefManager::GetInt("paid_coin_monster"), 255000) << "the purchase is counted as paid";
     ASSERT_TRUE(game.board().list_empty_cadres.empty());
     PrefManager::SetInt("coin", 5000);
     game.tap("btn_warrior_");
@@ -66,8 +69,10 @@ TEST(CreatureBin, APlayerWhoFillsTheBoardWithUnequalCreaturesLeavesTheDeadEndThr
     EXPECT_EQ(HudGame::text(removed[0], 0), "level_21");
     EXPECT_EQ(HudGame::text(removed[0], 1), "wumple");
     EXPECT_EQ(HudGame::integer(removed[0], 2), 1);
-    const int refund = (1028 - 128) / 2;  // half of what the last monster cost
+    // The board's monsters are worth 255 level-1 monsters; the level-1 one holds 1000 of the coins paid.
+    const int refund = 1000 / 2;
     EXPECT_EQ(HudGame::integer(removed[0], 3), refund);
+    EXPECT_EQ(PrefManager::GetInt("paid_coin_monster"), 254000) << "its share left the board with it";
     game.seconds(2);  // the refund flies to the counter
     EXPECT_EQ(game.profile().getcoin(), 5000 + refund);
 
@@ -87,13 +92,12 @@ TEST(CreatureBin, APlayerWhoFillsTheBoardWithUnequalCreaturesLeavesTheDeadEndThr
 
 TEST(CreatureBin, AStrongCreatureGoesOnlyOnceThePlayerConfirms) {
     HudGame game;
-    game.play(0, 20, locked_board());
-    PrefManager::SetInt("coin_monster", 4 + 128 * 40);
+    game.play(0, 20, locked_board(), {{"paid_coin_monster", 255 * 200}});
     drag_to_bin(game, 6);  // a level-7 monster: above the level that asks
     EXPECT_TRUE(game.shown(bin().confirm_panel));
     EXPECT_FALSE(game.board().game_run) << "the board waits for the answer";
-    EXPECT_EQ(bin().confirm_text->text, "Remove your level 7 monster?\nYou get " +
-                                            std::to_string((4 + 128 * 39) / 2 * 64) + " coins back.");
+    // Worth 64 of the 255 level-1 monsters the board's monsters are worth: half of 64 x 200.
+    EXPECT_EQ(bin().confirm_text->text, "Remove your level 7 monster?\nYou get 6400 coins back.");
     game.tap("btn_bin_keep");
     EXPECT_FALSE(game.shown(bin().confirm_panel));
     EXPECT_TRUE(game.board().game_run);
@@ -121,21 +125,84 @@ TEST(CreatureBin, ADropBesideTheBinOrOnAnotherCellRemovesNothing) {
     EXPECT_TRUE(game.events("qor_remove_creature").empty());
 }
 
-// The refund pays back part of what the creature's level-1 creatures cost at the price of the
-// last purchase: buying a creature and binning it at once never pays.
-TEST(CreatureBin, RefundNeverPaysForThePurchaseItUndoes) {
+// The refund is part of the creature's share of the coins paid for its family's creatures on the
+// board, so a creature that came free brings back nothing paid for another, and binning a whole
+// board pays back at most that part of what its purchases cost.
+TEST(CreatureBin, RefundPaysBackOnlyPartOfWhatWasPaid) {
     struct Case {
-        int price, level, percent, refund;
+        int paid, worth, family_worth, percent, refund;
     };
     const Case cases[] = {
-        {4, 1, 50, 0},                      // a fresh profile's price: nothing was paid yet
-        {132, 1, 50, 2},                    // the first purchase cost 4
-        {1028, 1, 50, 450},
-        {1028, 3, 50, 1800},                // worth four level-1 creatures
-        {Balance::Top, 20, 99, Balance::Top},  // held at the top of the balance
+        {0, 1, 1, 50, 0},             // everything came free (ads, offers, the summon shop)
+        {1000, 1, 1, 50, 500},        // the family's only creature
+        {1000, 1, 4, 50, 125},        // a quarter of what the family is worth
+        {1000, 8, 10, 50, 400},       // a level-4 creature beside a level-2 one
+        {1000, 3, 2, 50, 500},        // never more than everything paid
+        {1000, 1, 0, 50, 0},          // a board that holds nothing of the family
+        {Balance::Top, 1 << 19, 1 << 19, 99, static_cast<int>(Balance::Top * 0.99)},  // no overflow
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CreatureBin::Refund(c.price, c.level, c.percent), c.refund) << c.price << " " << c.level;
-    for (int paid = 4; paid < 200000; paid += 128 * 37)
-        EXPECT_LT(CreatureBin::Refund(paid + 128, 1, 99), paid) << "bought for " << paid;
+        EXPECT_EQ(CreatureBin::Refund(c.paid, c.worth, c.family_worth, c.percent), c.refund)
+            << c.paid << " " << c.worth << "/" << c.family_worth;
+
+    // Binning a board one creature at a time, strongest or weakest first.
+    for (const std::vector<int>& levels : {std::vector<int>{1, 1, 2, 3, 5, 9}, std::vector<int>{9, 5, 3, 2, 1, 1}}) {
+        int paid = 987654, worth = 0;
+        for (int level : levels) worth += 1 << (level - 1);
+        std::int64_t refunds = 0;
+        for (int level : levels) {
+            refunds += CreatureBin::Refund(paid, 1 << (level - 1), worth, 50);
+            paid -= PaidCoins::share(paid, 1 << (level - 1), worth);
+            worth -= 1 << (level - 1);
+        }
+        EXPECT_LE(refunds, 987654 / 2);
+        EXPECT_GE(refunds, 987654 / 2 - static_cast<int>(levels.size()));  // only the rounding is kept
+        EXPECT_EQ(paid, 0) << "the last creature takes what is left";
+    }
+}
+
+// Late in the game, two creatures for a rewarded ad straight into the bin: nobody paid for them,
+// so they bring no coins back (at half the family's last price they once paid for a creature a bin).
+TEST(CreatureBin, CreaturesGivenForAnAdBringNoCoinsBack) {
+    HudGame game;
+    game.play(0, 120, {}, {{"coin_warrior", 60004}});
+    ASSERT_TRUE(game.run_until([&] { return game.ads().CanShowReward(); }));
+    game.step();
+    game.tap("btn_warrior_ads");
+    ASSERT_TRUE(game.run_until([&] { return !game.house_ad_showing(); }, 10.0));
+    game.seconds(1);
+    ASSERT_EQ(game.creatures('w'), 2);
+
+    for (int cell = 0; cell < 15; ++cell)
+        if (game.board().list_cadres[cell]->HasCreature()) drag_to_bin(game, cell);
+    game.seconds(2);
+    EXPECT_EQ(game.creatures('w'), 0);
+    const auto removed = game.events("qor_remove_creature");
+    ASSERT_EQ(removed.size(), 2u);
+    for (const auto& r : removed) EXPECT_EQ(HudGame::integer(r, 3), 0);
+    EXPECT_EQ(game.profile().getcoin(), 0);
+}
+
+// A profile saved before the paid coins were kept counts its creatures as bought, as many as the
+// price says were bought, at the average of those prices; a fresh profile's first monster was a gift.
+TEST(CreatureBin, AnOlderProfilesCreaturesCountAsBoughtAtTheAveragePrice) {
+    {
+        HudGame fresh;
+        fresh.start(1);
+        fresh.frames(2);
+        ASSERT_TRUE(fresh.board().list_cadres[12]->HasCreature());
+        EXPECT_EQ(PrefManager::GetInt("paid_coin_monster", -1), 0);
+    }
+    HudGame game;
+    game.play(0, 20, {{0, 'm', 3}, {1, 'm', 1}}, {{"coin_monster", 4 + 128 * 10}});
+    PrefManager::DeleteKey("paid_coin_monster");
+    PrefManager::DeleteKey("paid_coin_warrior");
+    game.start(1);
+    game.frames(2);
+    const int average = (4 + (4 + 128 * 9)) / 2;  // of the ten purchases the price went through
+    EXPECT_EQ(PrefManager::GetInt("paid_coin_monster"), 5 * average) << "worth five level-1 monsters";
+    EXPECT_EQ(PrefManager::GetInt("paid_coin_warrior", -1), 0) << "no warrior was ever bought";
+    drag_to_bin(game, 0);
+    game.seconds(2);
+    EXPECT_EQ(game.profile().getcoin(), 5 * average * 4 / 5 / 2);
 }
