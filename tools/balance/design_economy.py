@@ -57,8 +57,11 @@ def battles(levels):
 
 
 def battle_coins_at(levels, level):
-    r = levels[level - 1]
-    return r["hit_coins"] / r["attempts"]
+    """What a battle's hits pay around a level: the mean of a day's battles centred on its first."""
+    fought = battles(levels)
+    first = next(i for i, b in enumerate(fought) if b[0] == level)
+    around = fought[max(0, first - BATTLES_PER_DAY // 2):first + BATTLES_PER_DAY // 2]
+    return sum(b[1] for b in around) / len(around)
 
 
 def daily_tasks(plain, data):
