@@ -146,6 +146,7 @@ void Engine::live_changed(Behaviour& b) {
     follow(settling_, b.live_ && b.has_before_draw_);
     follow(pausing_, b.live_ && b.has_pause_);
     follow(unstarted_, b.live_ && !b.started_);
+    components_.set_live(b, b.live_);
 }
 
 void Engine::compact_lists() {

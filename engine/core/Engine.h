@@ -72,6 +72,13 @@ public:
         if (auto* list = components_.list_of<T>())
             list->for_each(CreationOrderList<Component>::everything, [&](Component& c) { visit(static_cast<T&>(c)); });
     }
+    // Every live behaviour (awake, enabled, on an active object) made as exactly the type T,
+    // in creation order.
+    template <class T, class Visit>
+    void for_each_live_behaviour_of_type(Visit visit) {
+        if (auto* list = components_.live_list_of<T>())
+            list->for_each(CreationOrderList<Component>::everything, [&](Component& c) { visit(static_cast<T&>(c)); });
+    }
     template <class T, class Test>
     T* first_component_of_type(Test test) {
         auto* list = components_.list_of<T>();

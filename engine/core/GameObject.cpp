@@ -102,6 +102,7 @@ GameObject* GameObject::find(std::string_view path) const {
 
 void GameObject::attach(std::unique_ptr<Component> component, std::size_t type_slot) {
     component->owner_ = this;
+    component->type_slot_ = type_slot;  // also without an engine to register with: get_component reads it
     Component& ref = *component;
     components_.push_back(std::move(component));
     if (auto* engine = Engine::current_or_null()) engine->register_component(ref, type_slot);

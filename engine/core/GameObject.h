@@ -54,8 +54,15 @@ public:
     }
     template <class T>
     T* get_component() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->is_destroying()) return t;
+        for (auto& c : components_) {
+            if constexpr (std::is_final_v<T>) {
+                // A final type is known by the number it was added under, without a cast checked at run time:
+                // a strike asks each creature it meets for its Monster or Warrior.
+                if (c->type_slot_ == ComponentRegistry::slot_of<T>() && !c->is_destroying()) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get()); t && !c->is_destroying()) {
+                return t;
+            }
+        }
         return nullptr;
     }
     template <class T>

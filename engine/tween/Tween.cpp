@@ -319,7 +319,9 @@ std::shared_ptr<Tween> TweenManager::release(Tween& tween) {
 void TweenManager::update(float dt, float unscaled_dt) {
     updating_ = true;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        std::shared_ptr<Tween> tween = tweens_[i];  // a copy: a callback may hand it over to a sequence
+        // Not a copy of the owner: a callback that hands the tween over to a sequence empties this slot,
+        // but the sequence keeps it alive, and nothing frees a tween during the pass.
+        Tween* tween = tweens_[i].get();
         if (tween) tween->advance(tween->unscaled() ? unscaled_dt : dt);
     }
     updating_ = false;

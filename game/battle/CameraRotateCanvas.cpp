@@ -29,7 +29,13 @@ glm::vec3 euler_degrees(const glm::quat& q) {
 void CameraRotateCanvas::Start() { localStartPosition = transform().local_position(); }
 
 CameraRotateCanvas::Turned CameraRotateCanvas::inputs(const glm::quat& facing) const {
-    return {facing, transform().placement_version(), localStartPosition, OffsetToCamera, BillboardX, BillboardY, BillboardZ};
+    return {facing, localStartPosition, OffsetToCamera, BillboardX, BillboardY, BillboardZ};
+}
+
+CameraRotateCanvas::Axes CameraRotateCanvas::axes_above() const {
+    const engine::Transform* above = transform().parent();
+    if (!above) return {glm::quat(1.0f, 0.0f, 0.0f, 0.0f), glm::mat3(1.0f)};
+    return {above->rotation(), glm::mat3(above->world_matrix())};
 }
 
 const glm::quat& CameraRotateCanvas::kept_angles(const glm::quat& camera_facing) {
@@ -51,18 +57,20 @@ void CameraRotateCanvas::Update() {
     const engine::Camera* camera = camera_.get();
     if (!camera) return;
     engine::Transform& t = transform();
-    const glm::quat camera_facing = camera->facing();
-    if (turned_ && *turned_ == inputs(camera_facing)) return;
-    t.set_rotation(kept_angles(camera_facing));
-    // Worked out before it is written, so a bar whose creature stands still is not moved at all.
+    const Turned asked = inputs(camera->facing());
+    const engine::Transform* above = t.parent();
+    const std::uint64_t version = above ? above->placement_version() : 0;
+    const bool same = turned_ && *turned_ == asked;
+    if (same && version == above_version_) return;  // nothing above it moved at all
+    const Axes axes = axes_above();
+    above_version_ = version;
+    if (same && axes == above_) return;  // it was only carried along
+    turned_ = asked;
+    above_ = axes;
+    t.set_rotation(kept_angles(asked.facing));
+    // The shift is a direction in the world: under the parent it only needs the parent's axes,
+    // not where the parent stands.
     glm::vec3 local = localStartPosition;
-    if (OffsetToCamera != 0.0f) {
-        const engine::Transform* above = t.parent();
-        const glm::vec3 start = above ? above->transform_point(localStartPosition) : localStartPosition;
-        const glm::vec3 shifted = start + t.forward() * OffsetToCamera;
-        local = above ? above->inverse_transform_point(shifted) : shifted;
-    }
+    if (OffsetToCamera != 0.0f) local += glm::inverse(axes.axes) * (t.forward() * OffsetToCamera);
     t.set_local_position(local);
-    t.rotation();  // worked out now, so that any later move of the bar or above it shows in its version
-    turned_ = inputs(camera_facing);
 }

@@ -11,7 +11,7 @@
 
 // Keeps a small world-space canvas (a health bar, a coin text) facing the way the main
 // camera looks, whatever its creature does underneath it.
-class CameraRotateCanvas : public engine::Behaviour {
+class CameraRotateCanvas final : public engine::Behaviour {
 public:
     // Which Euler angles of the camera-facing rotation are kept; the others are zeroed.
     bool BillboardX = true;
@@ -25,16 +25,23 @@ public:
 
 private:
     // What the last turn was worked out from: while none of it changed, neither does the
-    // result, and a bar over a creature standing still costs nothing.
+    // result. A creature that only runs moves its bar along without turning it, so the
+    // bar's own place and rotation under it are left as they are.
     struct Turned {
         glm::quat facing;
-        std::uint64_t placement_version;
         glm::vec3 start;
         float offset;
         bool billboard_x, billboard_y, billboard_z;
         bool operator==(const Turned&) const = default;
     };
     Turned inputs(const glm::quat& facing) const;
+    // The world rotation and axes (scale included) of what the bar hangs under.
+    struct Axes {
+        glm::quat rotation;
+        glm::mat3 axes;
+        bool operator==(const Axes&) const = default;
+    };
+    Axes axes_above() const;
     // The camera facing with only the kept angles: worked out again only when the camera turns, not each
     // time the creature under the bar moves.
     struct KeptAngles {
@@ -47,4 +54,6 @@ private:
 
     engine::Handle<engine::Camera> camera_;  // the main camera, looked up again once it is gone
     std::optional<Turned> turned_;
+    Axes above_;
+    std::uint64_t above_version_ = 0;  // the placement of what it hangs under when above_ was read
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
+#include "game/battle/CameraRotateCanvas.h"
 
 namespace coin_text_places {
 
@@ -69,17 +70,19 @@ bool searched(const engine::GameObject& object) {
 }
 
 // The health bars on the screen now, with a little room round them. Read from the engine's
-// list of canvases rather than by walking the scene's thousands of objects: every strike
-// places a coin text.
+// list of live facing canvases (the bars shown and the coin texts) rather than from every
+// canvas of the scene, most of them under the hidden creatures: every strike places a text.
 std::vector<Box> bars(const engine::Scene& scene, const engine::Camera& camera) {
     std::vector<Box> out;
     engine::Engine* engine = engine::Engine::current_or_null();
     if (!engine) return out;
-    engine->for_each_component_of_type<engine::Canvas>([&](const engine::Canvas& canvas) {
-        const engine::GameObject& object = canvas.game_object();
-        if (object.name != "HealthBar" || canvas.is_destroying() || object.scene() != &scene || !searched(object)) return;
-        const glm::vec3 a = camera.world_to_screen(canvas.world_point({0.0f, 0.0f}));
-        const glm::vec3 b = camera.world_to_screen(canvas.world_point(canvas.size()));
+    engine->for_each_live_behaviour_of_type<CameraRotateCanvas>([&](const CameraRotateCanvas& facing) {
+        const engine::GameObject& object = facing.game_object();
+        if (object.name != "HealthBar" || object.scene() != &scene || !searched(object)) return;
+        const auto* canvas = object.get_component<engine::Canvas>();
+        if (!canvas) return;
+        const glm::vec3 a = camera.world_to_screen(canvas->world_point({0.0f, 0.0f}));
+        const glm::vec3 b = camera.world_to_screen(canvas->world_point(canvas->size()));
         out.push_back({glm::min(glm::vec2(a), glm::vec2(b)) - kBarMargin, glm::max(glm::vec2(a), glm::vec2(b)) + kBarMargin});
     });
     return out;
@@ -99,11 +102,18 @@ glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float ris
         std::abs(camera->world_to_screen(start + camera->facing() * glm::vec3(1.0f, 0.0f, 0.0f)).x - camera->world_to_screen(start).x);
 
     // Where the other texts are at each moment looked at, the same for every place tried.
-    std::array<std::vector<Box>, kPathSamples> others;
-    for (int i = 0; i < kPathSamples; ++i) {
-        const double later = kReadable * seconds * i / kPathSamples;
-        for (const Live& other : texts)
-            if (Box theirs; other.path.box_at(now, later, theirs)) others[i].push_back(theirs);
+    // A text only climbs, so it spans the same columns of the screen all its life: one that
+    // lies beside a place tried cannot meet it at any moment.
+    struct Other {
+        std::array<Box, kPathSamples> boxes;
+        int readable = 0;  // the moments before it fades
+    };
+    std::vector<Other> others(texts.size());
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        Other& other = others[t];
+        while (other.readable < kPathSamples &&
+               texts[t].path.box_at(now, kReadable * seconds * other.readable / kPathSamples, other.boxes[other.readable]))
+            ++other.readable;
     }
     // Counts the moments of the text's readable life at which it meets a bar or another text,
     // or is off the screen or under its counters; it stops counting at `enough`, where the
@@ -124,7 +134,11 @@ glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float ris
             count += box.min.y < top;  // under the counters it could not be read
             count += box.min.x < 0.0f || box.max.x > camera->viewport.x;
             for (const Box* bar : near) count += box.meets(*bar);
-            for (const Box& theirs : others[i]) count += box.meets(theirs);
+        }
+        for (std::size_t t = 0; t < others.size() && count < enough; ++t) {
+            const Other& other = others[t];
+            if (other.readable == 0 || !(sweep.min.x < other.boxes[0].max.x && other.boxes[0].min.x < sweep.max.x)) continue;
+            for (int i = 0; i < other.readable; ++i) count += boxes[i].meets(other.boxes[i]);
         }
         return count;
     };

@@ -13,7 +13,7 @@
 // A melee creature: on the board one of a cell's ready-made monsters, in battle a
 // fighter that runs to its target with its agent and strikes it at a fixed interval.
 // Nothing of the battle runs while the run gate is closed.
-class Monster : public engine::Behaviour {
+class Monster final : public engine::Behaviour {
 public:
     static constexpr float FightDistance = 2.0f;  // closer than this, the chase turns into melee
 

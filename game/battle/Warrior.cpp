@@ -24,6 +24,21 @@ void Warrior::Start() {
     };
 }
 
+namespace {
+
+// Within this of its target an archer counts as aimed at it: a target that stands still is
+// turned to once, not again every frame.
+constexpr float kAimedDegrees = 0.1f;
+
+// Whether `facing` points the way of `to`, both seen from above.
+bool points_at(const glm::vec3& facing, const glm::vec3& to) {
+    const float along = facing.x * to.x + facing.z * to.z;
+    const float across = facing.x * to.z - facing.z * to.x;
+    return along > 0.0f && std::abs(across) <= along * std::tan(glm::radians(kAimedDegrees));
+}
+
+}  // namespace
+
 void Warrior::Update() {
     const engine::GameObject* aim = target.get();
     GameManager* profile = GameManager::instance.get();
@@ -35,11 +50,17 @@ void Warrior::Update() {
     to.y = 0.0f;  // aimed at the target's position taken at the warrior's own height
     if (const engine::Transform* parent = turner->transform.parent()) to = glm::inverse(parent->rotation()) * to;
     if (glm::dot(to, to) < 1e-8f) return;
+    if (auto turning = turn_.lock(); turning && turning->is_alive()) {
+        if (points_at(turn_goal_, to)) return;  // the turn under way ends facing it
+        turning->kill();
+    } else if (points_at(turner->transform.local_rotation() * glm::vec3(0.0f, 0.0f, 1.0f), to)) {
+        return;
+    }
     const glm::vec3 euler = turner->transform.local_euler_angles();
     const float wanted = glm::degrees(std::atan2(to.x, to.z));
     const float yaw = euler.y + std::remainder(wanted - euler.y, 360.0f);  // the short way round
-    if (auto previous = turn_.lock()) previous->kill();
     turn_ = engine::tween::rotate(*turner, {0.0f, yaw, 0.0f}, TurnSeconds).weak_from_this();
+    turn_goal_ = to;
 }
 
 void Warrior::decrease_health(int nbr) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -14,7 +16,7 @@
 // A ranged creature: on the board one of a cell's ready-made warriors, in battle an
 // archer that stays on its cell, turns to its target and shoots from its pool of
 // projectiles. Its shot rhythm is its "hit" pose: the pose's events draw and loose.
-class Warrior : public engine::Behaviour {
+class Warrior final : public engine::Behaviour {
 public:
     static constexpr float TurnSeconds = 0.5f;
 
@@ -48,5 +50,8 @@ public:
     void FightArrow(engine::GameObject& targetObj);
 
 private:
-    std::weak_ptr<engine::Tween> turn_;  // the turn started last frame, replaced by this frame's
+    // The turn under way, and the way it ends facing (in the turner's parent's frame): it is
+    // started again only once the target has moved aside from it.
+    std::weak_ptr<engine::Tween> turn_;
+    glm::vec3 turn_goal_{0.0f};
 };

@@ -9,7 +9,7 @@
 // One projectile of a warrior's pool. It rests hidden at its spot under the warrior;
 // fired, it flies straight at its target creature, following it as it moves, deals
 // the warrior's damage on arrival and goes back to rest.
-class Weapon : public engine::Behaviour {
+class Weapon final : public engine::Behaviour {
 public:
     static constexpr float Speed = 35.0f;           // units per second
     static constexpr float ArrivalDistance = 0.05f;

@@ -14,7 +14,7 @@ using Log = std::vector<std::string>;
 namespace {
 
 // Logs its Updates by name; can run one action from inside its Update.
-struct Stepper : engine::Behaviour {
+struct Stepper final : engine::Behaviour {
     Stepper(Log& log, std::string name) : log(log), name(std::move(name)) {}
     void Update() override {
         log.push_back(name);
@@ -74,7 +74,8 @@ TEST_F(Stepping, ChangesDuringAnUpdateReachOnlyWhatIsStillAhead) {
 }
 
 // Behaviours come and go at random over many frames; every frame steps exactly the live
-// ones, in creation order, however the lists were patched and compacted in between.
+// ones, in creation order, however the lists were patched and compacted in between, and
+// lists them by type.
 TEST_F(Stepping, RandomComingsAndGoingsStepExactlyTheLiveOnesInOrder) {
     std::vector<Stepper*> all;
     std::vector<GameObject*> holders;
@@ -111,6 +112,9 @@ TEST_F(Stepping, RandomComingsAndGoingsStepExactlyTheLiveOnesInOrder) {
         for (std::size_t i = 0; i < all.size(); ++i)
             if (!destroyed[i] && all[i]->is_active_and_enabled()) expected.push_back(all[i]->name);
         ASSERT_EQ(frame(), expected) << "round " << round;
+        Log listed;  // the engine's list of live behaviours by type follows the same comings and goings
+        t.engine.for_each_live_behaviour_of_type<Stepper>([&](const Stepper& s) { listed.push_back(s.name); });
+        ASSERT_EQ(listed, expected) << "round " << round;
     }
 }
 

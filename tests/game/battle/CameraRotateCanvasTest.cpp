@@ -51,4 +51,29 @@ TEST_F(Billboard, OffsetMovesItAlongItsForwardFromItsStartEveryFrame) {
     EXPECT_NEAR(glm::distance(bar.transform.position(), expected), 0.0f, 1e-4f) << "the offset does not add up";
 }
 
+// The bar keeps only its parent's axes: a creature that runs carries it along untouched, one
+// that turns or grows has it turned and shifted again.
+TEST_F(Billboard, ItStaysFacingAndShiftedWhileItsCreatureRunsTurnsAndGrows) {
+    canvas.OffsetToCamera = -0.25f;
+    frames(1);
+    const auto expect_in_place = [&](const char* after) {
+        const glm::vec3 start = creature.transform.transform_point({0.0f, 1.5f, 0.0f});
+        const glm::vec3 expected = start - camera_object.transform.forward() * 0.25f;
+        EXPECT_NEAR(glm::distance(bar.transform.position(), expected), 0.0f, 1e-4f) << after;
+        EXPECT_NEAR(glm::dot(bar.transform.forward(), camera_object.transform.forward()), 1.0f, 1e-4f) << after;
+    };
+    creature.transform.set_position({-3.0f, 0.0f, 6.0f});
+    frames(1);
+    expect_in_place("a run");
+    creature.transform.set_local_euler_angles({0.0f, 75.0f, 0.0f});
+    frames(1);
+    expect_in_place("a turn");
+    creature.transform.set_local_scale({1.0f, 2.0f, 1.5f});
+    frames(1);
+    expect_in_place("a squash");
+    camera_object.transform.set_local_euler_angles({35.0f, -20.0f, 0.0f});
+    frames(1);
+    expect_in_place("a camera turn");
+}
+
 }  // namespace

@@ -91,6 +91,26 @@ TEST_F(WarriorShots, ThePlayersArcherTurnsItsHolderAndAnEnemyTurnsItself) {
     EXPECT_NEAR(yaw_of(*cell(12).warriors_parent), 45.0f, 1.0f);
 }
 
+// A target standing still is turned to once: the holder then stays put, bit for bit, instead
+// of creeping closer every frame; a target that moves aside is turned to again.
+TEST_F(WarriorShots, AnArcherTurnsOnceToATargetStandingStillAndAgainWhenItMoves) {
+    arena_with({{12, 'w', 1}});
+    Warrior& archer = warrior_at(12);
+    Warrior& bowman = enemy_warrior(1, {4.0f, 0.0f, 4.0f});
+    frames(1);
+    archer.target = &bowman.game_object();
+    seconds(Warrior::TurnSeconds + 0.1);
+    const engine::Transform& holder = cell(12).warriors_parent->transform;
+    EXPECT_NEAR(yaw_of(holder.game_object()), 45.0f, 0.2f);
+    const glm::quat aimed = holder.local_rotation();
+    frames(5);
+    EXPECT_EQ(holder.local_rotation(), aimed) << "turned again towards a target that did not move";
+
+    bowman.game_object().transform.set_position({-4.0f, 0.0f, 4.0f});
+    seconds(Warrior::TurnSeconds + 0.1);
+    EXPECT_NEAR(yaw_of(holder.game_object()), -45.0f, 0.2f);
+}
+
 TEST_F(WarriorShots, DeathLeavesThePlayersRosterAndCountsNoKill) {
     arena_with({{12, 'w', 1}, {13, 'm', 1}});
     Warrior& archer = warrior_at(12);
