@@ -13,10 +13,14 @@ namespace {
 
 // A flat triangle whose bounding box covers more output pixels than this goes as rows.
 constexpr float kRowFillArea = 1500.0f;
+// A shape that stays the same from frame to frame (a button, a panel, a standing creature's
+// bar) is kept as a picture and copied, up to this size: the field's big stripes and a
+// panel's veil would take the pictures' memory and the texture they are painted in.
+constexpr glm::vec2 kKeptShapeSize{1024.0f, 512.0f};
 // Pictures kept in textures: at most this many bytes. A whole fight of a full board
 // against a full enemy zone at 1080 x 1920 shows about 800 pictures (every level on the
 // field in every frame of running, striking and falling, both ways round), about 30 MB.
-constexpr std::size_t kPictureBudget = 32u << 20;
+constexpr std::size_t kPictureBudget = 24u << 20;
 constexpr int kMaxPictureSide = 1024;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -109,10 +113,52 @@ void SdlPainter::fill(std::span<const glm::vec2> outline, const glm::vec4& top, 
         lo = glm::min(lo, out.back());
         hi = glm::max(hi, out.back());
     }
+    // The first shape painted into a picture lies on nothing: written as it is, its rim keeps
+    // its colour, where blending it onto the empty picture would darken it.
+    const bool first_in_picture = painting_picture_ && painted_.min.x > painted_.max.x;
     if (painting_picture_) mark_painted(lo, hi);
     // Small opaque pieces (a creature's eye, a fang) cost less as triangles and show no seam.
     const glm::vec2 box = hi - lo;
     if (top.a >= 1.0f && bottom.a >= 1.0f && box.x * box.y <= kRowFillArea) return Painter::fill(outline, top, bottom);
+    const bool keepable = !painting_picture_ && box.x <= kKeptShapeSize.x && box.y <= kKeptShapeSize.y;
+    if (keepable && show_steady_shape(outline, out, lo, hi, top, bottom)) return;
+    fill_shape_rows(out, lo, hi, top, bottom, first_in_picture);
+}
+
+bool SdlPainter::show_steady_shape(std::span<const glm::vec2> outline, std::span<const glm::vec2> out, glm::vec2 lo, glm::vec2 hi,
+                                   const glm::vec4& top, const glm::vec4& bottom) {
+    const PaintRect& clip = clips_.back();
+    if (lo.x < clip.min.x || lo.y < clip.min.y || hi.x > clip.max.x || hi.y > clip.max.y) return false;
+    // The same shape at the same place within a pixel: moved by whole pixels, it is the same picture.
+    const glm::vec2 corner = glm::floor(lo);
+    std::uint64_t key = 0x5348415045ull;  // its own family of keys beside the drawings' pictures
+    auto mix_in = [&key](std::uint64_t value) { key = (key ^ value) * 0x100000001b3ull; };
+    for (const glm::vec2& p : out) {
+        mix_in(static_cast<std::uint64_t>(std::lround((p.x - corner.x) * 64.0f)));
+        mix_in(static_cast<std::uint64_t>(std::lround((p.y - corner.y) * 64.0f)));
+    }
+    for (const glm::vec4& c : {top, bottom})
+        mix_in(static_cast<std::uint64_t>(channel(c.r)) << 24 | static_cast<std::uint64_t>(channel(c.g)) << 16 |
+               static_cast<std::uint64_t>(channel(c.b)) << 8 | channel(c.a));
+    const Picture* p = pictures_.find(key);
+    if (!p && !pictures_.seen_last_frame(key)) return false;
+    const glm::vec2 at = view_.to_canvas(corner);
+    if (!p) {
+        const PaintRect bounds{(lo - corner) / view_.scale(), (hi - corner) / view_.scale()};
+        p = make_picture(key, bounds, view_.scale(), [&](Painter&, glm::vec2, glm::vec2) {
+            thread_local std::vector<glm::vec2> moved;
+            moved.clear();
+            for (const glm::vec2& q : outline) moved.push_back(q - at);
+            fill(moved, top, bottom);
+        });
+        if (!p) return false;
+    }
+    show_picture(*p, at, glm::vec2(1.0f));
+    return true;
+}
+
+void SdlPainter::fill_shape_rows(std::span<const glm::vec2> out, glm::vec2 lo, glm::vec2 hi, const glm::vec4& top,
+                                 const glm::vec4& bottom, bool straight) {
     flush();
     shape_rows(out, clips_.back(), runs_);
     // Runs of one colour go in one call. A shape covers each pixel once, so the order in
@@ -141,7 +187,7 @@ void SdlPainter::fill(std::span<const glm::vec2> outline, const glm::vec4& top, 
         std::size_t end = first;
         for (; end < colored_runs_.size() && colored_runs_[end].color == key; ++end) rows_.push_back(colored_runs_[end].rect);
         const Uint8 alpha = key & 0xFF;
-        SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 || straight ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, key >> 24, key >> 16 & 0xFF, key >> 8 & 0xFF, alpha);
         SDL_RenderFillRectsF(renderer_, rows_.data(), static_cast<int>(rows_.size()));
         first = end;
@@ -193,7 +239,11 @@ bool SdlPainter::fill_rows(std::span<const glm::vec2> polygon, const glm::vec4& 
 void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& style, TextAlign align) {
     if (style.color.a <= 0.0f) return;
     // Rasterised at output pixels, so text stays sharp at any window size.
-    const SdlTextCache::Line* line = text_.line(utf8, style.size * view_.scale(), style.bold);
+    const std::uint32_t rgba = static_cast<std::uint32_t>(channel(style.color.r)) << 24 |
+                               static_cast<std::uint32_t>(channel(style.color.g)) << 16 |
+                               static_cast<std::uint32_t>(channel(style.color.b)) << 8 | channel(style.color.a);
+    const SdlTextCache::Copy copy = text_.line(utf8, style.size * view_.scale(), style.bold, rgba);
+    const SdlTextCache::Line* line = copy.line;
     if (!line) return;
     flush();
     const glm::vec2 at = view_.to_output(anchor);
@@ -203,8 +253,7 @@ void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& 
     const SDL_FRect dest{std::round(x), std::round(at.y), static_cast<float>(line->width),
                          static_cast<float>(line->height)};
     if (painting_picture_) mark_painted({dest.x, dest.y}, {dest.x + dest.w, dest.y + dest.h});
-    SDL_SetTextureColorMod(line->texture, channel(style.color.r), channel(style.color.g), channel(style.color.b));
-    SDL_SetTextureAlphaMod(line->texture, channel(style.color.a));
+    SDL_SetTextureAlphaMod(line->texture, copy.fade);
     SDL_RenderCopyF(renderer_, line->texture, nullptr, &dest);
 }
 
@@ -246,18 +295,20 @@ void SdlPainter::picture(std::uint64_t key, const PaintRect& bounds, float detai
     const Picture* p = pictures_.find(full_key);
     if (!p) p = make_picture(full_key, bounds, resolution, draw);
     if (!p) return draw(*this, at, scale);
-    if (p->size.x <= 0 || p->size.y <= 0) return;  // painted nothing (a creature faded out)
+    show_picture(*p, at, scale / detail);
+}
+
+
+void SdlPainter::show_picture(const Picture& picture, glm::vec2 at, glm::vec2 zoom) {
+    if (picture.size.x <= 0 || picture.size.y <= 0) return;  // painted nothing (a creature faded out)
     flush();
     const glm::vec2 origin = view_.to_output(at);
-    const glm::vec2 zoom = scale / detail;
+    const glm::vec2 offset(picture.offset), size(picture.size);
     // Shown at the size it was kept at, it lands on whole pixels and copies unscaled.
-    const SDL_FRect dest = zoom == glm::vec2(1.0f) ? SDL_FRect{std::round(origin.x) + static_cast<float>(p->offset.x),
-                                                    std::round(origin.y) + static_cast<float>(p->offset.y),
-                                                    static_cast<float>(p->size.x), static_cast<float>(p->size.y)}
-                                        : SDL_FRect{origin.x + static_cast<float>(p->offset.x) * zoom.x,
-                                                    origin.y + static_cast<float>(p->offset.y) * zoom.y,
-                                                    static_cast<float>(p->size.x) * zoom.x, static_cast<float>(p->size.y) * zoom.y};
-    SDL_RenderCopyF(renderer_, p->texture, nullptr, &dest);
+    const SDL_FRect dest = zoom == glm::vec2(1.0f)
+                               ? SDL_FRect{std::round(origin.x) + offset.x, std::round(origin.y) + offset.y, size.x, size.y}
+                               : SDL_FRect{origin.x + offset.x * zoom.x, origin.y + offset.y * zoom.y, size.x * zoom.x, size.y * zoom.y};
+    SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dest);
 }
 
 void SdlPainter::mark_painted(glm::vec2 min, glm::vec2 max) {

@@ -53,6 +53,16 @@ public:
 private:
     using Picture = SdlPictureCache::Picture;
     void apply_clip();
+    // Shows a shape (`outline` in canvas pixels, `out` in output pixels, within lo .. hi) from
+    // its kept picture, kept once it is drawn the same two frames running; false: not kept.
+    bool show_steady_shape(std::span<const glm::vec2> outline, std::span<const glm::vec2> out, glm::vec2 lo, glm::vec2 hi,
+                           const glm::vec4& top, const glm::vec4& bottom);
+    // Fills a shape given in output pixels whole, row by row, its rim smoothed; `straight`:
+    // its colours are written as they are rather than blended (a shape on an empty picture).
+    void fill_shape_rows(std::span<const glm::vec2> out, glm::vec2 lo, glm::vec2 hi, const glm::vec4& top,
+                         const glm::vec4& bottom, bool straight);
+    // Copies a kept picture with its origin at `at` (canvas pixels), `zoom` times its size.
+    void show_picture(const Picture& picture, glm::vec2 at, glm::vec2 zoom);
     // Fills a convex outline (output pixels) row by row; false if it is not convex.
     bool fill_rows(std::span<const glm::vec2> polygon, const glm::vec4& color);
     // Paints a picture at `resolution` output pixels to a unit and keeps the part painted.

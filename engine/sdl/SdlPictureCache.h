@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <glm/glm.hpp>
 
@@ -31,6 +32,10 @@ public:
     const Picture* find(std::uint64_t key);
     // Keeps `picture` (taking its texture) under `key`, as used this frame.
     const Picture& keep(std::uint64_t key, Picture picture);
+    // Notes that a drawing with `key` was asked for this frame; true when it was asked for
+    // in the frame before too. A drawing that stays the same from frame to frame is worth
+    // keeping; one that changes every frame (a bar moving with its creature) is not.
+    bool seen_last_frame(std::uint64_t key);
     // Called once a frame: lets go of pictures not used for a while or over the budget.
     void end_frame();
 
@@ -48,6 +53,7 @@ private:
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t made_ = 0;
+    std::unordered_set<std::uint64_t> seen_, seen_before_;
 };
 
 }  // namespace engine::sdl

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -17,9 +18,13 @@ constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // DejaVu Sans's line is about 1.164 em tall.
 constexpr float kLineHeightPerEm = 1.164f;
-// A line not drawn for this many frames is let go (about two seconds).
-constexpr std::uint64_t kKeepFrames = 120;
+// A line not drawn for this many frames is let go (half a second): a battle's coin texts,
+// each in its colours and sizes, would otherwise hold megabytes after they have gone.
+constexpr std::uint64_t kKeepFrames = 30;
 constexpr std::size_t kMaxLines = 2048;
+constexpr std::uint64_t kKeepFontFrames = 120;  // a font size unused for two seconds is closed
+// Lines kept at most: a battle shows its coin texts large, each in a few colours.
+constexpr std::size_t kBudget = 6u << 20;
 
 std::vector<unsigned char> read_file(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,7 +48,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlTextCache::~SdlTextCache() {
     for (auto& [key, entry] : lines_) SDL_DestroyTexture(entry.line.texture);
     for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
     if (ttf_started_) TTF_Quit();
 }
 
@@ -53,12 +58,15 @@ int SdlTextCache::point_size_for(float pixel_size) {
 
 TTF_Font* SdlTextCache::font(int point_size, bool bold) {
     const auto key = std::make_pair(point_size, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.last_used = frame_;
+        return it->second.font;
+    }
     const std::vector<unsigned char>& bytes = bold ? bold_bytes_ : regular_bytes_;
     TTF_Font* f = bytes.empty() ? nullptr
                                 : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, point_size);
     if (!f) spdlog::error("text: cannot open font {}: {}", bold ? kBoldFont : kRegularFont, TTF_GetError());
-    fonts_[key] = f;
+    fonts_[key] = {f, frame_};
     return f;
 }
 
@@ -75,15 +83,29 @@ glm::vec2 SdlTextCache::measure(std::string_view utf8, float pixel_size, bool bo
     return {static_cast<float>(w) * ratio, line_height};
 }
 
-const SdlTextCache::Line* SdlTextCache::line(std::string_view utf8, float pixel_size, bool bold) {
-    if (!fonts_ok_ || !renderer_ || utf8.empty()) return nullptr;
+SdlTextCache::Copy SdlTextCache::line(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgba) {
+    if (!fonts_ok_ || !renderer_ || utf8.empty()) return {};
     const int points = point_size_for(pixel_size);
-    auto key = std::make_tuple(points, bold, std::string(utf8));
+    Key key(points, bold, rgba, std::string(utf8));
+    const std::uint8_t alpha = rgba & 0xFF;
+    if (alpha == 255 || lines_.contains(key)) return {rendered(std::move(key))};
+    // A fading line changes its alpha every frame: only one that holds it is rendered in it.
+    const bool steady = asked_before_.contains(key);
+    asked_.insert(key);
+    if (steady) return {rendered(std::move(key))};
+    std::get<2>(key) = rgba | 0xFF;
+    return {rendered(std::move(key)), alpha};
+}
+
+const SdlTextCache::Line* SdlTextCache::rendered(Key key) {
     auto it = lines_.find(key);
     if (it == lines_.end()) {
-        TTF_Font* f = font(points, bold);
+        TTF_Font* f = font(std::get<0>(key), std::get<1>(key));
         if (!f) return nullptr;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(f, std::get<2>(key).c_str(), SDL_Color{255, 255, 255, 255});
+        const std::uint32_t rgba = std::get<2>(key);
+        const SDL_Color color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16 & 0xFF), static_cast<Uint8>(rgba >> 8 & 0xFF),
+                              static_cast<Uint8>(rgba & 0xFF)};
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(f, std::get<3>(key).c_str(), color);
         if (!surface) return nullptr;
         Entry entry;
         entry.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -92,7 +114,8 @@ const SdlTextCache::Line* SdlTextCache::line(std::string_view utf8, float pixel_
         SDL_FreeSurface(surface);
         if (!entry.line.texture) return nullptr;
         SDL_SetTextureBlendMode(entry.line.texture, SDL_BLENDMODE_BLEND);
-        if (lines_.size() >= kMaxLines) end_frame();
+        if (lines_.size() >= kMaxLines) let_go();
+        bytes_ += entry.bytes();
         it = lines_.emplace(std::move(key), entry).first;
     }
     it->second.last_used = frame_;
@@ -101,14 +124,41 @@ const SdlTextCache::Line* SdlTextCache::line(std::string_view utf8, float pixel_
 
 void SdlTextCache::end_frame() {
     ++frame_;
-    for (auto it = lines_.begin(); it != lines_.end();) {
-        if (frame_ - it->second.last_used > kKeepFrames || lines_.size() > kMaxLines) {
-            SDL_DestroyTexture(it->second.line.texture);
-            it = lines_.erase(it);
+    asked_before_.swap(asked_);
+    asked_.clear();
+    let_go();
+}
+
+void SdlTextCache::let_go() {
+    // Each size is a font of its own with its glyphs: a battle's coin texts, seen from many
+    // distances, would keep dozens open.
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (frame_ - it->second.last_used > kKeepFontFrames) {
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
         } else {
             ++it;
         }
     }
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.last_used > kKeepFrames || lines_.size() > kMaxLines) it = drop(it);
+        else ++it;
+    }
+    if (bytes_ <= kBudget) return;
+    // Over the budget the least recently drawn go first, never one drawn in the last frame.
+    std::vector<std::pair<std::uint64_t, decltype(lines_)::iterator>> by_age;
+    for (auto it = lines_.begin(); it != lines_.end(); ++it) by_age.emplace_back(it->second.last_used, it);
+    std::sort(by_age.begin(), by_age.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [last_used, it] : by_age) {
+        if (bytes_ <= kBudget || last_used + 1 >= frame_) break;
+        drop(it);
+    }
+}
+
+SdlTextCache::Lines::iterator SdlTextCache::drop(Lines::iterator it) {
+    bytes_ -= it->second.bytes();
+    SDL_DestroyTexture(it->second.line.texture);
+    return lines_.erase(it);
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -16,12 +17,19 @@ namespace engine::sdl {
 
 // DejaVu Sans (regular and bold) at any pixel size, and a cache of rendered lines:
 // counters and captions repeat frame after frame, so each distinct line is rasterised
-// once and reused until it has gone unused for a while.
+// once, in its colour, and reused until it has gone unused for a while. A line rendered
+// in its own colour copies without the per-pixel tint SDL's software renderer would pay;
+// a translucent line drawn the same two frames running is rendered in its alpha too.
 class SdlTextCache {
 public:
     struct Line {
-        SDL_Texture* texture = nullptr;  // white; tinted when drawn
+        SDL_Texture* texture = nullptr;  // in its colour and alpha
         int width = 0, height = 0;
+    };
+    // A line to copy and the alpha to fade it by as it is copied (255: none).
+    struct Copy {
+        const Line* line = nullptr;
+        std::uint8_t fade = 255;
     };
 
     // `renderer` may be null for measuring only.
@@ -33,14 +41,18 @@ public:
     bool has_fonts() const { return fonts_ok_; }
     // Width and line height in pixels of one line at an em size of `pixel_size`.
     glm::vec2 measure(std::string_view utf8, float pixel_size, bool bold);
-    // The rendered line, or null when it cannot be drawn (no font, empty text).
-    const Line* line(std::string_view utf8, float pixel_size, bool bold);
+    // The line rendered in `rgba` (0xRRGGBBAA), or no line when it cannot be drawn (no font,
+    // empty text). A translucent line first shown is the opaque one faded as it is copied.
+    Copy line(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgba);
     // Called once a frame: drops lines not drawn for a while.
     void end_frame();
     std::size_t cached_lines() const { return lines_.size(); }
+    std::size_t bytes() const { return bytes_; }
 
 private:
     TTF_Font* font(int point_size, bool bold);
+    using Key = std::tuple<int, bool, std::uint32_t, std::string>;  // points, bold, rgba, text
+    const Line* rendered(Key key);
     static int point_size_for(float pixel_size);
 
     SDL_Renderer* renderer_;
@@ -49,12 +61,24 @@ private:
     std::vector<unsigned char> bold_bytes_;
     bool ttf_started_ = false;
     bool fonts_ok_ = false;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;  // null: it could not be opened
+        std::uint64_t last_used = 0;
+    };
+    std::map<std::pair<int, bool>, OpenFont> fonts_;
     struct Entry {
         Line line;
         std::uint64_t last_used = 0;
+        std::size_t bytes() const { return static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height) * 4u; }
     };
-    std::map<std::tuple<int, bool, std::string>, Entry, std::less<>> lines_;
+    using Lines = std::map<Key, Entry, std::less<>>;
+    // Lets go of lines not drawn for a while, then of the oldest while over the budget.
+    void let_go();
+    Lines::iterator drop(Lines::iterator it);
+
+    Lines lines_;
+    std::size_t bytes_ = 0;
+    std::set<Key, std::less<>> asked_, asked_before_;  // translucent lines asked for this frame and the one before
     std::uint64_t frame_ = 0;
 };
 

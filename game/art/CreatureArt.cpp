@@ -580,12 +580,18 @@ engine::PaintRect CreatureArt::draw_badge(const Pen& pen, int level, bool enemy,
         pen.polygon(shield, ink(rgb(0xFF8A50)));
         pen.polygon(inner, ink(rgb(0x4A1420)));
         pen.text(std::to_string(level), {0.0f, -r * 0.12f - style.size * 0.62f}, style, engine::TextAlign::Center);
-        return {pen.map({-r, -r * 0.9f}), pen.map({r, r * 1.1f})};
+    } else {
+        pen.circle({0.0f, 0.0f}, r, ink(rgb(0x8FD8FF)));
+        pen.circle({0.0f, 0.0f}, r - 4.0f, ink(rgb(0x13284A)));
+        pen.text(std::to_string(level), {0.0f, -style.size * 0.62f}, style, engine::TextAlign::Center);
     }
-    pen.circle({0.0f, 0.0f}, r, ink(rgb(0x8FD8FF)));
-    pen.circle({0.0f, 0.0f}, r - 4.0f, ink(rgb(0x13284A)));
-    pen.text(std::to_string(level), {0.0f, -style.size * 0.62f}, style, engine::TextAlign::Center);
-    return {pen.map({-r, -r}), pen.map({r, r})};
+    const engine::PaintRect box = badge_bounds(enemy);
+    return {pen.map(box.min), pen.map(box.max)};
+}
+
+engine::PaintRect CreatureArt::badge_bounds(bool enemy) {
+    constexpr float r = kBadgeRadius;
+    return enemy ? engine::PaintRect{{-r, -r * 0.9f}, {r, r * 1.1f}} : engine::PaintRect{{-r, -r}, {r, r}};
 }
 
 void CreatureArt::draw_shadow(const Pen& pen, CharacterType family, int level, const CreaturePose& pose, const vec4& tint) {

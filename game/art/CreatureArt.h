@@ -43,6 +43,8 @@ public:
     // the player's side, a pointed shield for the enemy's. Returns where it lies on the painter.
     static constexpr float kBadgeRadius = 23.0f;
     static engine::PaintRect draw_badge(const engine::Pen& pen, int level, bool enemy, float alpha = 1.0f);
+    // What draw_badge covers, in its units around the centre.
+    static engine::PaintRect badge_bounds(bool enemy);
     static CreatureFrame frame_for(CharacterType family, int level, const CreaturePose& pose);
     // Where the drawing of a state can reach, in the pen's units around the feet.
     static engine::PaintRect bounds(CharacterType family, int level, std::string_view state);

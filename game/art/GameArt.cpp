@@ -39,7 +39,7 @@ private:
 // Creatures are kept at about the size of the farthest ones on the field (canvas pixels to a
 // unit of their drawing, at 1080 x 1920); wherever they stand the copy is scaled to their
 // size there, nearer ones up to about one and a half times.
-constexpr float kCreatureDetail = 1.25f;
+constexpr float kCreatureDetail = 1.0f;
 
 constexpr float kScreenWidth = 1080.0f;  // canvas pixels
 constexpr float kBarHalfHeight = 8.0f;  // canvas pixels, about, at the board's nearest row
@@ -159,7 +159,17 @@ void GameArt::draw_world_overlay(engine::Painter& painter) {
             if (clear(at)) break;
         }
         taken.push_back({at - half, at + glm::vec2(half.x, half.y * 1.1f)});
-        painter.keep_clear(CreatureArt::draw_badge(engine::Pen(painter).translated(at), badge.level, badge.enemy, badge.alpha));
+        // Kept as a picture: thirty-odd badges of a few levels each frame, the same every time.
+        PictureKey key;
+        key.add(std::string_view("badge")).add(badge.level).add(badge.enemy).add(badge.alpha);
+        const engine::PaintRect box = CreatureArt::badge_bounds(badge.enemy);
+        const glm::vec2 margin(2.0f);
+        painter.picture(key.value(), {box.min - margin, box.max + margin}, 1.0f, at, glm::vec2(1.0f),
+                        [&](engine::Painter& p, glm::vec2 origin, glm::vec2 scale) {
+                            CreatureArt::draw_badge(engine::Pen(p).translated(origin).scaled(scale), badge.level, badge.enemy,
+                                                    badge.alpha);
+                        });
+        painter.keep_clear({at + box.min, at + box.max});
     }
     badges_.clear();
 }

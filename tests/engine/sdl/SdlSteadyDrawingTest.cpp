@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Pen.h"
+#include "engine/sdl/SdlOffscreen.h"
+#include "engine/sdl/SdlPainter.h"
+#include "engine/sdl/SdlTextCache.h"
+
+namespace {
+
+// A painter over a picture of its own, drawn frame by frame on a white background.
+struct Frames {
+    engine::sdl::SdlOffscreen picture{{400, 300}};
+    engine::sdl::SdlTextCache text{picture.renderer()};
+    engine::sdl::SdlPainter painter{picture.renderer(), text};
+
+    std::vector<std::uint32_t> frame(const std::function<void(const engine::Pen&)>& draw) {
+        painter.begin(engine::sdl::Letterbox(glm::vec2(400, 300), glm::vec2(400, 300)));
+        engine::Pen(painter).rect({0.0f, 0.0f}, {400.0f, 300.0f}, glm::vec4(1.0f));
+        draw(engine::Pen(painter));
+        painter.flush();
+        painter.end_frame();
+        text.end_frame();
+        return picture.pixels();
+    }
+};
+
+// The largest difference of any colour channel between two pictures.
+int largest_difference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16})
+            most = std::max(most, std::abs(static_cast<int>(a[i] >> shift & 0xFF) - static_cast<int>(b[i] >> shift & 0xFF)));
+    return most;
+}
+
+std::size_t differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += (a[i] & 0xFFFFFFu) != (b[i] & 0xFFFFFFu) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// A shape drawn the same two frames running is kept and copied from then on, and the copy
+// looks as the shape drawn outright did (a translucent rim included); a shape that moves
+// by a fraction of a pixel every frame, or one the clip cuts, is drawn outright each time.
+TEST(SdlSteadyDrawing, AShapeThatStaysIsKeptAndLooksAsDrawnOutright) {
+    struct Case {
+        const char* name;
+        void (*draw)(const engine::Pen&, glm::vec2 shift);
+    };
+    const Case cases[] = {
+        {"translucent button", [](const engine::Pen& p, glm::vec2 s) { p.rounded_rect(glm::vec2(40.3f, 40.6f) + s, glm::vec2(360.2f, 200.1f) + s, 48.0f, {0.1f, 0.2f, 0.6f, 0.5f}); }},
+        {"opaque disc", [](const engine::Pen& p, glm::vec2 s) { p.circle(glm::vec2(200.4f, 150.7f) + s, 60.0f, {0.9f, 0.3f, 0.1f, 1.0f}); }},
+        {"gradient panel", [](const engine::Pen& p, glm::vec2 s) { p.rounded_rect_gradient(glm::vec2(30.0f, 30.0f) + s, glm::vec2(370.0f, 270.0f) + s, 30.0f, {0.2f, 0.8f, 0.3f, 0.8f}, {0.1f, 0.1f, 0.4f, 0.3f}); }},
+    };
+    // The white background stays too: what it keeps is counted apart.
+    Frames blank;
+    for (int frame = 0; frame < 4; ++frame) blank.frame([](const engine::Pen&) {});
+    const std::uint64_t background = blank.painter.pictures().made();
+    for (const Case& c : cases) {
+        Frames frames;
+        const auto outright = frames.frame([&](const engine::Pen& p) { c.draw(p, {}); });
+        EXPECT_EQ(frames.painter.pictures().made(), 0u) << c.name << ": kept on its first frame";
+        for (int frame = 2; frame <= 4; ++frame) {
+            const auto copied = frames.frame([&](const engine::Pen& p) { c.draw(p, {}); });
+            EXPECT_LE(largest_difference(outright, copied), 2) << c.name << ", frame " << frame;
+        }
+        EXPECT_EQ(frames.painter.pictures().made(), background + 1) << c.name << ": kept once, then only copied";
+
+        Frames moving;
+        for (int frame = 0; frame < 5; ++frame) {
+            const glm::vec2 shift(0.37f * static_cast<float>(frame), 0.0f);
+            moving.frame([&](const engine::Pen& p) { c.draw(p, shift); });
+        }
+        EXPECT_EQ(moving.painter.pictures().made(), background) << c.name << ": a moving shape was kept";
+
+        Frames clipped;
+        auto half = [&](const engine::Pen& p) {
+            p.painter().push_clip({{0.0f, 0.0f}, {200.0f, 300.0f}});
+            c.draw(p, {});
+            p.painter().pop_clip();
+        };
+        const auto cut = clipped.frame(half);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(clipped.frame(half), cut) << c.name;
+        EXPECT_EQ(clipped.painter.pictures().made(), background) << c.name << ": a shape the clip cuts was kept";
+    }
+}
+
+// A translucent line drawn the same two frames running is rendered in its alpha and copied
+// as it is; on its first frame it is the opaque line faded. Both look the same.
+TEST(SdlSteadyDrawing, ATranslucentLineThatStaysIsRenderedInItsAlpha) {
+    Frames frames;
+    ASSERT_TRUE(frames.text.has_fonts());
+    engine::TextStyle style;
+    style.size = 60.0f;
+    style.bold = true;
+    style.color = {0.1f, 0.1f, 0.1f, 0.35f};
+    auto caption = [&](const engine::Pen& p) { p.text("1024$", {200.0f, 100.0f}, style); };
+    const auto first = frames.text.line("1024$", 60.0f, true, 0x1A1A1A59);
+    EXPECT_EQ(first.fade, 0x59);
+    const auto faded = frames.frame(caption);  // the same frame: still the opaque line faded
+    const auto baked = frames.frame(caption);
+    EXPECT_GT(differing(frames.frame([](const engine::Pen&) {}), baked), 500u) << "no caption drawn";
+    EXPECT_LE(largest_difference(faded, baked), 3);
+    const auto held = frames.text.line("1024$", 60.0f, true, 0x1A1A1A59);
+    EXPECT_EQ(held.fade, 255);
+    EXPECT_NE(held.line, first.line);
+}
+
+// A battle's coin texts are large and each comes in a few colours: the lines kept stay within
+// a few megabytes however many were drawn, while those of the last frame stay.
+TEST(SdlSteadyDrawing, TextLinesStayWithinTheirBudget) {
+    Frames frames;
+    ASSERT_TRUE(frames.text.has_fonts());
+    std::size_t largest = 0;
+    for (int frame = 0; frame < 25; ++frame) {
+        const std::string caption = std::to_string(100000 + frame) + "$";
+        const auto copy = frames.text.line(caption, 200.0f, true, 0xFFE040FF);
+        ASSERT_NE(copy.line, nullptr);
+        largest = std::max(largest, static_cast<std::size_t>(copy.line->width * copy.line->height * 4));
+        frames.text.end_frame();
+        ASSERT_NE(frames.text.line(caption, 200.0f, true, 0xFFE040FF).line, nullptr);
+    }
+    EXPECT_GT(largest * 25, std::size_t{12} << 20) << "the lines are too small to test the budget";
+    EXPECT_LE(frames.text.bytes(), (std::size_t{6} << 20) + largest);
+}
