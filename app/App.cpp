@@ -108,6 +108,11 @@ int run_app(const AppOptions& options) {
     // Standard output carries the console's JSON replies only; log lines go to standard error.
     spdlog::set_default_logger(spdlog::stderr_color_mt("mergefront"));
     if (options.gallery) return draw_gallery(*options.gallery, options.vision);
+    // The renderer probe is a copy of this process: it starts before any thread does, and
+    // works out its answer while the save opens.
+    std::shared_ptr<engine::sdl::RendererProbe> renderer_probe;
+    if (!options.headless && options.renderer == engine::sdl::RendererKind::Auto)
+        renderer_probe = engine::sdl::RendererProbe::start();
     // The sounds are synthesised, and the content read, on threads of their own while the save opens: the
     // first frame waits for neither. Nothing else reads the content before it is there.
     std::future<std::vector<GameSounds::Clip>> sounds;
@@ -151,6 +156,7 @@ int run_app(const AppOptions& options) {
     window.window_height = options.window_height;
     window.fullscreen = options.fullscreen;
     window.renderer = options.renderer;
+    window.probe = renderer_probe;
     window.offscreen = options.headless;
     auto platform = engine::sdl::SdlPlatform::open(window);
     if (!platform && !options.headless) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -29,12 +30,17 @@ public:
 
     // Rises with every component made: the engine steps and finds them in this order.
     std::uint64_t creation_order() const { return creation_order_; }
+    // This component as a behaviour, or null: asked of every component a scene load makes and
+    // tears down, where a dynamic_cast each was a tenth of the load.
+    Behaviour* as_behaviour() const { return behaviour_; }
 
 private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentRegistry;
+    friend class Behaviour;
     GameObject* owner_ = nullptr;
+    Behaviour* behaviour_ = nullptr;
     bool destroying_ = false;
     bool registered_ = false;
     std::uint64_t creation_order_ = 0;
@@ -46,6 +52,7 @@ private:
 // comes first), Update once a frame, BeforeDraw just before the frame is drawn, OnDestroy.
 class Behaviour : public Component {
 public:
+    Behaviour() { behaviour_ = this; }
     ~Behaviour() override;
 
     virtual void Awake() {}

@@ -125,7 +125,7 @@ void Engine::instantiate(const std::function<void()>& build) {
 void Engine::register_component(Component& c, std::size_t type_slot) {
     c.creation_order_ = next_creation_order_++;
     components_.add(c, type_slot);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) wake(*b);
+    if (auto* b = c.as_behaviour()) wake(*b);
 }
 
 void Engine::unregister_component(const Component& c) { components_.remove(c); }
@@ -247,7 +247,7 @@ void Engine::tear_down(Behaviour& b) {
 
 void Engine::tear_down(GameObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(o.components_[i].get())) tear_down(*b);
+        if (auto* b = o.components_[i]->as_behaviour()) tear_down(*b);
     for (std::size_t i = 0; i < o.children_.size(); ++i) tear_down(*o.children_[i]);
 }
 
@@ -259,7 +259,7 @@ void Engine::process_destroyed() {
         for (auto& handle : components) {
             Component* c = handle.get();
             if (!c) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) tear_down(*b);
+            if (auto* b = c->as_behaviour()) tear_down(*b);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](auto& p) { return p.get() == c; });
         }

@@ -31,7 +31,7 @@ void GameObject::set_active(bool active) {
 void GameObject::propagate_activation(bool becoming_active) {
     Engine* engine = Engine::current_or_null();
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = components_[i]->as_behaviour();
         if (!b || b->is_destroying()) continue;
         if (becoming_active) {
             if (engine) engine->wake(*b);

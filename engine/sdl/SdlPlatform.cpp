@@ -40,6 +40,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlPlatformOptions& options
         if (!p->offscreen_->ok()) return nullptr;
         return p;
     }
+    std::shared_ptr<RendererProbe> probe = options.probe;
+    if (!probe && options.renderer == RendererKind::Auto) probe = RendererProbe::start();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is handled as a touch, not twice
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -58,7 +60,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const SdlPlatformOptions& options
     }
     if (placed.size != wanted) spdlog::info("window: {}x{} scaled down to {}x{} to fit the screen", wanted.x, wanted.y, placed.size.x, placed.size.y);
     SDL_SetWindowMinimumSize(p->window_, 135, 240);
-    p->window_renderer_ = SdlRendererChoice::create(p->window_, options.renderer);
+    p->window_renderer_ = SdlRendererChoice::create(p->window_, options.renderer, probe.get());
     if (!p->window_renderer_) return nullptr;
     p->update_window_size();
     return p;

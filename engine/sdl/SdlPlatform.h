@@ -30,6 +30,9 @@ struct SdlPlatformOptions {
     // driver needed).
     bool offscreen = false;
     RendererKind renderer = RendererKind::Auto;  // what draws a window
+    // Auto's look at the accelerated renderer, started early by the caller; without one the
+    // window starts its own.
+    std::shared_ptr<RendererProbe> probe;
     std::string title = "Mergefront";
 };
 

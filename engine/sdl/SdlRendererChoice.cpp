@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cctype>
 
 namespace engine::sdl {
 
 namespace {
-
-constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, asked without linking OpenGL
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -47,32 +46,32 @@ bool SdlRendererChoice::is_software_rasteriser(std::string_view gl_renderer) {
     return std::any_of(kMarks.begin(), kMarks.end(), [&](std::string_view mark) { return name.find(mark) != std::string::npos; });
 }
 
-std::string SdlRendererChoice::gl_renderer_of(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return {};
-    // SDL's OpenGL renderers leave their context current once made.
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (!get_string || !SDL_GL_GetCurrentContext()) return {};
-    const unsigned char* name = get_string(kGlRenderer);
-    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+std::optional<std::string> SdlRendererChoice::software_reason(RendererKind kind, const RendererProbeAnswer& probe) {
+    using Found = RendererProbeAnswer::Found;
+    if (kind == RendererKind::Software) return "asked for";
+    if (kind == RendererKind::Gpu) return std::nullopt;
+    if (probe.found == Found::NoAccelerated) return "no accelerated renderer";
+    if (probe.found == Found::Accelerated && is_software_rasteriser(probe.gl_renderer))
+        return fmt::format("the only OpenGL is {}, a software rasteriser", probe.gl_renderer);
+    return std::nullopt;
 }
 
-SDL_Renderer* SdlRendererChoice::create(SDL_Window* window, RendererKind kind) {
-    if (kind == RendererKind::Software) return software(window, "asked for");
+SDL_Renderer* SdlRendererChoice::create(SDL_Window* window, RendererKind kind, RendererProbe* probe) {
+    // A probe that gives no answer in time leaves Auto to look at the accelerated renderer in this process.
+    constexpr std::chrono::milliseconds kProbeWait{3000};
+    const RendererProbeAnswer probed = kind == RendererKind::Auto && probe ? probe->answer(kProbeWait) : RendererProbeAnswer{};
+    if (auto why = software_reason(kind, probed)) return software(window, *why);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) {
         spdlog::warn("window: no accelerated renderer ({})", SDL_GetError());
         return software(window, "no accelerated renderer");
     }
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer, &info);
-    const std::string gl = gl_renderer_of(renderer);
-    if (kind == RendererKind::Auto && is_software_rasteriser(gl)) {
+    const RendererProbeAnswer made = RendererProbeAnswer::of(renderer);
+    if (auto why = software_reason(kind, made)) {
         SDL_DestroyRenderer(renderer);
-        return software(window, fmt::format("the only OpenGL is {}, a software rasteriser", gl));
+        return software(window, *why);
     }
-    spdlog::info("renderer: gpu ({}{}{})", info.name, gl.empty() ? "" : " on ", gl);
+    spdlog::info("renderer: gpu ({}{}{})", made.name, made.gl_renderer.empty() ? "" : " on ", made.gl_renderer);
     return renderer;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/sdl/RendererProbe.h"
+
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -19,14 +21,14 @@ public:
     static std::optional<RendererKind> named(std::string_view name);
     // Whether an OpenGL renderer string (GL_RENDERER) names a rasteriser running on the CPU.
     static bool is_software_rasteriser(std::string_view gl_renderer);
+    // Why the window draws in software, for `kind` and what the probe found; empty when the
+    // accelerated renderer is to be made (and, for Auto, looked at once made).
+    static std::optional<std::string> software_reason(RendererKind kind, const RendererProbeAnswer& probe);
 
-    // The window's renderer as `kind` asks; SDL's software renderer when no accelerated one
-    // can be made. Logs which one draws and why; null (with SDL's reason logged) if none.
-    static SDL_Renderer* create(SDL_Window* window, RendererKind kind);
-
-private:
-    // GL_RENDERER of the OpenGL context `renderer` draws with; empty when it draws another way.
-    static std::string gl_renderer_of(SDL_Renderer* renderer);
+    // The window's renderer as `kind` asks, Auto deciding on what `probe` (when given) finds;
+    // SDL's software renderer when no accelerated one can be made. Logs which one draws and
+    // why; null (with SDL's reason logged) if none.
+    static SDL_Renderer* create(SDL_Window* window, RendererKind kind, RendererProbe* probe);
 };
 
 }  // namespace engine::sdl

@@ -39,14 +39,20 @@ struct Path {
     double born;
     float seconds;
 
+    // The share of its life gone `later` seconds from now.
+    float life_at(double now, double later) const { return static_cast<float>((now - born + later) / seconds); }
+    // Screen pixels climbed at that share of its life: up fast, then slower.
+    float climbed(float life) const { return rise * (1.0f - (1.0f - life) * (1.0f - life)) * pixels_per_unit; }
+    Box box_climbed(float pixels) const {
+        const glm::vec2 center = born_at - glm::vec2(0.0f, pixels);
+        const glm::vec2 half = kCaptionHalf * pixels_per_unit;
+        return {center - half, center + half};
+    }
     // Its box `later` seconds from now, or none once it has faded.
     bool box_at(double now, double later, Box& box) const {
-        const float t = static_cast<float>((now - born + later) / seconds);
-        if (t >= kReadable) return false;
-        const float up = rise * (1.0f - (1.0f - t) * (1.0f - t));  // up fast, then slower
-        const glm::vec2 center = born_at - glm::vec2(0.0f, up * pixels_per_unit);
-        const glm::vec2 half = kCaptionHalf * pixels_per_unit;
-        box = {center - half, center + half};
+        const float life = life_at(now, later);
+        if (life >= kReadable) return false;
+        box = box_climbed(climbed(life));
         return true;
     }
 };
@@ -119,12 +125,16 @@ glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float ris
     // or is off the screen or under its counters; it stops counting at `enough`, where the
     // place has lost to a better one already.
     // Only a bar that meets the whole sweep of the path can meet one of its moments.
+    // Every place tried is born now and climbs alike: only where it starts differs.
+    std::array<float, kPathSamples> climbs;
+    const Path born_now{glm::vec2(0.0f), pixels_per_unit, rise, now, seconds};
+    for (int i = 0; i < kPathSamples; ++i) climbs[i] = born_now.climbed(born_now.life_at(now, kReadable * seconds * i / kPathSamples));
     std::vector<const Box*> near;
     auto clashes = [&](const Path& mine, int enough) {
         std::array<Box, kPathSamples> boxes;
-        for (int i = 0; i < kPathSamples; ++i) mine.box_at(now, kReadable * seconds * i / kPathSamples, boxes[i]);
-        Box sweep = boxes[0];
-        for (const Box& box : boxes) sweep = {glm::min(sweep.min, box.min), glm::max(sweep.max, box.max)};
+        for (int i = 0; i < kPathSamples; ++i) boxes[i] = mine.box_climbed(climbs[i]);
+        // The first moment is the lowest and the last the highest.
+        const Box sweep{glm::vec2(boxes[0].min.x, boxes.back().min.y), glm::vec2(boxes[0].max.x, boxes[0].max.y)};
         near.clear();
         for (const Box& bar : obstacles)
             if (sweep.meets(bar)) near.push_back(&bar);
