@@ -84,6 +84,29 @@ TEST(BalanceTool, TheSameSeedReplaysTheSameRun) {
     }
 }
 
+// The figures the targets are read from, on a run made up by hand: hard levels 6 and 11, and an
+// ordinary level 9 that took five attempts among levels won at the first try.
+TEST(BalanceTool, SpikesAndWallsAreMeasuredAgainstTheOrdinaryLevelsAround) {
+    StrategyRun run{*BalanceStrategy::named("mixed"), {}, 1.0};
+    const int attempts[] = {1, 1, 2, 1, 1, 6, 1, 1, 5, 1, 1, 1};
+    for (int level = 1; level <= 12; ++level) {
+        LevelRecord r;
+        r.level = level;
+        r.won = true;
+        r.hard = level == 6 || level == 11;
+        r.attempts = attempts[level - 1];
+        run.levels.push_back(r);
+    }
+    EXPECT_DOUBLE_EQ(BalanceReport::spike(run, 6), 6.0);         // over levels 4, 5, 7, 8
+    EXPECT_DOUBLE_EQ(BalanceReport::spike(run, 11), 3.0 / 7.0);  // over levels 9, 10, 12: the wall counts
+    EXPECT_EQ(BalanceReport::walls(run), std::vector<int>{9});   // level 3's two attempts are no wall
+    EXPECT_EQ(BalanceReport::spikes_in_range(run), 1);
+
+    engine::testing::ScratchFolder scratch;
+    BalanceReport::write_markdown({run}, "build/mergefront-balance --seed 7", scratch.path() / "balance.md");
+    EXPECT_NE(read(scratch.path() / "balance.md").find("| mixed | 5 (level 9) | 9 | 1 of 2 | 6.0 | 0.4 |"), std::string::npos);
+}
+
 TEST(BalanceTool, WritesTablesAndPlotsAndKeepsTheHandWrittenPage) {
     engine::testing::ScratchFolder scratch;
     StrategyRun run{*BalanceStrategy::named("mixed"), play("mixed", 2), 1.0};

@@ -10,6 +10,9 @@ namespace {
 
 // The hand-written part of the page ends at this heading; the tool writes everything from it on.
 const std::string ResultsHeading = "## Results of the last run";
+// A hard level's spike that is felt and still no wall (the targets in docs/balance.md).
+constexpr double SpikeLeast = 3;
+constexpr double SpikeMost = 10;
 
 std::ofstream open_for_writing(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
@@ -139,6 +142,14 @@ std::vector<int> BalanceReport::walls(const StrategyRun& run) {
     return found;
 }
 
+int BalanceReport::spikes_in_range(const StrategyRun& run) {
+    return static_cast<int>(std::count_if(run.levels.begin(), run.levels.end(), [&](const LevelRecord& r) {
+        if (!r.hard) return false;
+        const double x = spike(run, r.level);
+        return x >= SpikeLeast && x <= SpikeMost;
+    }));
+}
+
 void BalanceReport::write_markdown(const std::vector<StrategyRun>& runs, const std::string& command,
                                    const std::filesystem::path& file) {
     const std::string kept = kept_text(file);
@@ -157,13 +168,14 @@ void BalanceReport::write_markdown(const std::vector<StrategyRun>& runs, const s
 
     page << "\n### Against the targets\n\nEach hard level's spike is its attempts over the mean of the ordinary levels "
             "up to two on either side. A wall is an ordinary level that took at least 4 attempts and three times "
-            "the median of the ten ordinary levels around it.\n\n| strategy | longest ordinary run (attempts) | walls |";
+            "the median of the ten ordinary levels around it.\n\n| strategy | longest ordinary run (attempts) | walls | "
+            "spikes of 3 to 10 |";
     std::vector<int> hard;
     if (!runs.empty())
         for (const LevelRecord& r : runs.front().levels)
             if (r.hard) hard.push_back(r.level);
     for (int level : hard) page << " spike " << level << " |";
-    page << "\n|---|---|---|";
+    page << "\n|---|---|---|---|";
     for (std::size_t i = 0; i < hard.size(); ++i) page << "---|";
     page << "\n";
     for (const StrategyRun& run : runs) {
@@ -175,8 +187,10 @@ void BalanceReport::write_markdown(const std::vector<StrategyRun>& runs, const s
             }
         std::string wall_list;
         for (int level : walls(run)) wall_list += (wall_list.empty() ? "" : ", ") + std::to_string(level);
-        page << fmt::format("| {} | {} (level {}) | {} |", run.strategy.name, worst, worst_level,
-                            wall_list.empty() ? "none" : wall_list);
+        const auto hard_played =
+            std::count_if(run.levels.begin(), run.levels.end(), [](const LevelRecord& r) { return r.hard; });
+        page << fmt::format("| {} | {} (level {}) | {} | {} of {} |", run.strategy.name, worst, worst_level,
+                            wall_list.empty() ? "none" : wall_list, spikes_in_range(run), hard_played);
         for (int level : hard) {
             const double x = spike(run, level);
             page << (x > 0 ? fmt::format(" {:.1f} |", x) : std::string(" - |"));

@@ -31,4 +31,6 @@ public:
     // Ordinary levels that took at least 4 attempts and at least three times the median of the ten
     // ordinary levels around them: walls the player was not warned of.
     static std::vector<int> walls(const StrategyRun& run);
+    // Hard levels whose spike is 3 to 10: felt, and still no wall.
+    static int spikes_in_range(const StrategyRun& run);
 };
