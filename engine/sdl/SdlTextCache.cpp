@@ -22,9 +22,9 @@ constexpr float kLineHeightPerEm = 1.164f;
 // each in its colours and sizes, would otherwise hold megabytes after they have gone.
 constexpr std::uint64_t kKeepFrames = 30;
 constexpr std::size_t kMaxLines = 2048;
-constexpr std::uint64_t kKeepFontFrames = 120;  // a font size unused for two seconds is closed
+constexpr std::uint64_t kKeepFontFrames = 60;  // a font size unused for a second is closed
 // Lines kept at most: a battle shows its coin texts large, each in a few colours.
-constexpr std::size_t kBudget = 6u << 20;
+constexpr std::size_t kBudget = 3u << 20;
 
 std::vector<unsigned char> read_file(const char* path) {
     std::ifstream in(path, std::ios::binary);

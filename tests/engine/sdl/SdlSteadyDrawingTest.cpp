@@ -130,5 +130,5 @@ TEST(SdlSteadyDrawing, TextLinesStayWithinTheirBudget) {
         ASSERT_NE(frames.text.line(caption, 200.0f, true, 0xFFE040FF).line, nullptr);
     }
     EXPECT_GT(largest * 25, std::size_t{12} << 20) << "the lines are too small to test the budget";
-    EXPECT_LE(frames.text.bytes(), (std::size_t{6} << 20) + largest);
+    EXPECT_LE(frames.text.bytes(), (std::size_t{3} << 20) + largest);
 }
