@@ -120,10 +120,26 @@ void Engine::instantiate(const std::function<void()>& build) {
         if (b) wake(*b);
 }
 
+Engine::CreationOrders Engine::reserve_creation_orders(std::uint64_t count) {
+    const CreationOrders run{next_creation_order_, next_creation_order_ + count};
+    next_creation_order_ = run.end;
+    return run;
+}
+
+void Engine::instantiate_in(CreationOrders orders, const std::function<void()>& build) {
+    struct Restore {
+        CreationOrders& reserved;
+        CreationOrders outer;
+        ~Restore() { reserved = outer; }
+    } restore{reserved_, reserved_};
+    reserved_ = orders;
+    instantiate(build);
+}
+
 // ---------------------------------------------------------------- behaviours
 
 void Engine::register_component(Component& c, std::size_t type_slot) {
-    c.creation_order_ = next_creation_order_++;
+    c.creation_order_ = reserved_.next < reserved_.end ? reserved_.next++ : next_creation_order_++;
     components_.add(c, type_slot);
     if (auto* b = c.as_behaviour()) wake(*b);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,6 +88,16 @@ public:
     }
     // Builds objects as a unit: their Awake runs once the builder has filled every field.
     void instantiate(const std::function<void()>& build);
+    // Creation orders kept now for objects built later: built through instantiate_in, their
+    // components take the places in every creation-ordered list (and so in the frame's order
+    // of steps) they would have had if built when the run was kept.
+    struct CreationOrders {
+        std::uint64_t next = 0;
+        std::uint64_t end = 0;  // one past the last
+    };
+    CreationOrders reserve_creation_orders(std::uint64_t count);
+    // instantiate(), numbering the components it makes from `orders`; any past the run's end are numbered as new.
+    void instantiate_in(CreationOrders orders, const std::function<void()>& build);
 
     // --- the frame
     void step(double game_seconds, double real_seconds);
@@ -171,6 +182,7 @@ private:
     CreationOrderList<Behaviour> pausing_;    // live, with their own OnApplicationPause
     CreationOrderList<Behaviour> unstarted_;  // live and not started yet
     std::uint64_t next_creation_order_ = 1;
+    CreationOrders reserved_;  // the run instantiate_in is numbering from
     int build_depth_ = 0;
     std::vector<Handle<Behaviour>> waiting_for_build_;
     std::vector<Handle<GameObject>> destroy_objects_;

@@ -1,10 +1,13 @@
 #include "game/board/Cadre.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
@@ -25,14 +28,6 @@ void hide_all(const std::vector<engine::Handle<engine::GameObject>>& list) {
         if (creature) creature->set_active(false);
 }
 
-// Shows list[index] and points `shown` at its creature; false when there is no such entry.
-template <class T>
-bool show(const std::vector<engine::Handle<engine::GameObject>>& list, int index, engine::Handle<T>& shown) {
-    if (index < 0 || index >= static_cast<int>(list.size()) || !list[index]) return false;
-    list[index]->set_active(true);
-    shown = list[index]->get_component<T>();
-    return true;
-}
 
 void set_canvas_shown(engine::GameObject* canvas, bool shown) {
     if (canvas) canvas->set_active(shown);
@@ -85,17 +80,40 @@ void Cadre::hide_all_warriors() { hide_all(list_warriors); }
 
 namespace {
 
+// Shows the cell's creature of level index + 1 and makes it the family's active one; the
+// creature is made here the first time the cell shows that level. False for a level the
+// family does not have.
+template <class Family>
+bool show(Cadre& cell, int index) {
+    auto& list = cell.*Family::models;
+    if (index < 0 || index >= static_cast<int>(list.size())) return false;
+    engine::GameObject* holder = (cell.*Family::holder).get();
+    if (!list[index] && cell.factory && holder) {
+        const std::uint64_t slot = Family::is_monster ? index : MonsterFamily::top + index;
+        const std::uint64_t first = cell.creature_orders.next + slot * Cadre::CreatureOrders;
+        const engine::Engine::CreationOrders orders{first, std::min(first + Cadre::CreatureOrders, cell.creature_orders.end)};
+        // Built whole before it wakes, as a scene's objects are.
+        engine::Engine::current().instantiate_in(orders, [&] {
+            list[index] = &std::invoke(Family::make, *cell.factory, *holder, index + 1, false).game_object();
+        });
+    }
+    if (!list[index]) return false;
+    list[index]->set_active(true);
+    cell.*Family::active = list[index]->template get_component<typename Family::Creature>();
+    return true;
+}
+
 template <class Family>
 void add(Cadre& cell, int index, int level) {
     cell.*Family::has = true;
-    show(cell.*Family::models, index, cell.*Family::active);
+    show<Family>(cell, index);
     Family::set_level(cell, level);
     if (auto* players = Players::Instance.get()) std::invoke(Family::join, *players, Family::creature(cell));
 }
 
 template <class Family>
 void active_by_type(Cadre& cell, int tp) {
-    if (Family::valid(tp)) show(cell.*Family::models, tp - 1, cell.*Family::active);
+    if (Family::valid(tp)) show<Family>(cell, tp - 1);
 }
 
 template <class Family>
@@ -103,7 +121,7 @@ void transform_to_next(Cadre& cell, int index) {
     if (index < 1 || index > Family::top - 1) return;
     if (cell.effect_two) cell.effect_two->play();
     std::invoke(Family::hide_all, cell);
-    show(cell.*Family::models, index, cell.*Family::active);
+    show<Family>(cell, index);
     Family::set_level(cell, index + 1);
     // The creature a merge makes grows into its place, as a bought one does.
     if (auto* creature = Family::creature(cell)) engine::tween::pop_in(creature->game_object(), 0.35f);

@@ -1,10 +1,13 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Visual.h"
@@ -13,10 +16,13 @@
 #include "engine/world/ParticleEffect.h"
 #include "game/battle/Monster.h"
 #include "game/battle/Warrior.h"
+#include "game/board/CreatureFactory.h"
 #include "game/board/CreatureTypes.h"
 
-// One cell of the board. It carries a ready-made, hidden object for every level of
-// both families; holding a creature of level L means showing the object of level L.
+// One cell of the board. It keeps one object for each level of both families it has
+// shown, made the first time that level is shown and hidden while another one stands:
+// holding a creature of level L means showing the object of level L. Most cells only
+// ever show a few levels, so a scene load makes only the creatures the board holds.
 // The board controller decides what moves where; the cell shows it, plays the
 // effects, and runs the close-up when a merge reaches a level never held before.
 class Cadre : public engine::Behaviour {
@@ -27,8 +33,9 @@ public:
     bool active = false;  // under the player's finger during a drag
     monster_type_enum monster_type = monster_type_enum::none;
     warrior_type_enum warrior_type = warrior_type_enum::none;
-    std::vector<engine::Handle<engine::GameObject>> list_dinosaurs;  // entry k: the monster of level k + 1
-    std::vector<engine::Handle<engine::GameObject>> list_warriors;   // entry k: the warrior of level k + 1
+    // Entry k: the monster (warrior) of level k + 1, empty until the cell first shows that level.
+    std::vector<engine::Handle<engine::GameObject>> list_dinosaurs;
+    std::vector<engine::Handle<engine::GameObject>> list_warriors;
     engine::Handle<engine::GameObject> dinosaur_parent;  // holder of the monsters; the player drags it
     engine::Handle<engine::GameObject> warriors_parent;
     engine::Handle<Monster> active_monster;  // stale while has_din is false
@@ -36,6 +43,12 @@ public:
     engine::Handle<engine::ParticleEffect> effect_one;  // a bought creature lands
     engine::Handle<engine::ParticleEffect> effect_two;  // the creature turns into the next level
     engine::Handle<engine::Visual> highlight;            // the cell's own tile, lit as drop target
+    std::optional<CreatureFactory> factory;              // makes a level's creature when it is first shown
+    // Kept when the cell was built, CreatureOrders for each level of both families (the
+    // monsters' first): a creature made later steps in the frame where it would have had it
+    // been made with the cell, so a battle plays the same whenever its creatures were made.
+    static constexpr std::uint64_t CreatureOrders = 64;
+    engine::Engine::CreationOrders creature_orders;
 
     // The tile shows and hides with its cell (the close-up hides every cell).
     void OnEnable() override;
@@ -52,7 +65,8 @@ public:
     // A bought or granted creature: index is level - 1. It joins the player's roster.
     void add_monster(int index, int level);
     void add_warrior(int index, int level);
-    // Shows the creature of level tp and makes it the active one; tp outside the family's levels does nothing.
+    // Shows the creature of level tp (made now if it never was) and makes it the active one;
+    // tp outside the family's levels does nothing.
     void active_by_type_monster(int tp);
     void active_by_type_warrior(int tp);
     // Turns the creature of level tp into level tp + 1, through the close-up when that level

@@ -45,6 +45,8 @@ struct CreatureFamily {
     static constexpr auto holder = pick(&Cadre::dinosaur_parent, &Cadre::warriors_parent);
     static constexpr auto models = pick(&Cadre::list_dinosaurs, &Cadre::list_warriors);  // entry k: level k + 1
     static constexpr auto active = pick(&Cadre::active_monster, &Cadre::active_warrior);
+    // Makes a creature of the family: (factory, parent, level, is_enemy).
+    static constexpr auto make = pick(&CreatureFactory::monster, &CreatureFactory::warrior);
     // A cell's operations.
     static constexpr auto hide_all = pick(&Cadre::hide_all_monster, &Cadre::hide_all_warriors);
     static constexpr auto show = pick(&Cadre::active_by_type_monster, &Cadre::active_by_type_warrior);

@@ -79,16 +79,12 @@ Cadre& add_cell(engine::Scene& scene, int slot, const CreatureFactory& factory, 
     engine::GameObject& warriors = o.add_child("warriors_parent");
     cadre.dinosaur_parent = &monsters;
     cadre.warriors_parent = &warriors;
-    for (int level = 1; level <= Utility::MonstersCount; ++level) {
-        Monster& m = factory.monster(monsters, level, false);
-        m.game_object().set_active(false);
-        cadre.list_dinosaurs.emplace_back(&m.game_object());
-    }
-    for (int level = 1; level <= Utility::WarriorsCount; ++level) {
-        Warrior& w = factory.warrior(warriors, level, false);
-        w.game_object().set_active(false);
-        cadre.list_warriors.emplace_back(&w.game_object());
-    }
+    // A creature is made when the cell first shows its level: the board's load makes only what it holds.
+    cadre.factory.emplace(factory);
+    cadre.creature_orders = engine::Engine::current().reserve_creation_orders(
+        Cadre::CreatureOrders * (Utility::MonstersCount + Utility::WarriorsCount));
+    cadre.list_dinosaurs.resize(Utility::MonstersCount);
+    cadre.list_warriors.resize(Utility::WarriorsCount);
     cadre.effect_one = &add_effect(o, "effect_one", {1.0f, 0.85f, 0.3f, 1.0f}, 18);
     cadre.effect_two = &add_effect(o, "effect_two", {0.75f, 0.45f, 1.0f, 1.0f}, 30);
     return cadre;

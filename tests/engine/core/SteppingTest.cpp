@@ -53,6 +53,23 @@ TEST_F(Stepping, BehaviourThatComesBackIsSteppedAtItsPlaceInCreationOrder) {
     EXPECT_EQ(frame(), (Log{"a", "b", "c"}));
 }
 
+// Objects built later into creation orders kept earlier step where they would have, had
+// they been built when the orders were kept; what does not fit the kept run comes last.
+TEST_F(Stepping, ObjectsBuiltIntoKeptCreationOrdersStepAtThoseOrders) {
+    make("first");
+    const auto kept = t.engine.reserve_creation_orders(2);
+    make("last");
+    frame();
+    t.engine.instantiate_in(kept, [&] {
+        GameObject& o = t.scene().create("kept");
+        o.add_component<Stepper>(log, "kept_1");
+        o.add_component<Stepper>(log, "kept_2");
+        o.add_component<Stepper>(log, "past_the_run");
+    });
+    make("made_after");
+    EXPECT_EQ(frame(), (Log{"first", "kept_1", "kept_2", "last", "past_the_run", "made_after"}));
+}
+
 // What one Update changes for the rest of its own frame: a behaviour further on is stepped,
 // one already passed or made during the frame waits for the next frame, a destroyed one is not.
 TEST_F(Stepping, ChangesDuringAnUpdateReachOnlyWhatIsStillAhead) {

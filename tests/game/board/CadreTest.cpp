@@ -20,11 +20,44 @@ TEST_F(Cell, ShowsOnlyLevelsOfItsFamily) {
     }
     c.active_by_type_warrior(19);
     EXPECT_FALSE(c.active_warrior);
-    for (auto& m : c.list_dinosaurs) EXPECT_FALSE(m->active_self());
+    for (auto& m : c.list_dinosaurs) EXPECT_FALSE(m) << "nothing shown, nothing made";
     c.active_by_type_monster(20);
     EXPECT_TRUE(c.list_dinosaurs[19]->active_self());
     EXPECT_EQ(c.active_monster->game_object().name, "monster_20");
     EXPECT_FALSE(c.has_din) << "showing is not holding: the board sets the flag";
+}
+
+// A level's creature is made the first time its cell shows it, and that same object is
+// shown again later: a load makes only what the board holds.
+TEST_F(Cell, MakesACreatureWhenItsLevelIsFirstShownAndKeepsIt) {
+    load_with({{0, 'm', 3}, {1, 'w', 2}});
+    const auto made = [](const std::vector<engine::Handle<engine::GameObject>>& list) {
+        return std::count_if(list.begin(), list.end(), [](const auto& h) { return static_cast<bool>(h); });
+    };
+    EXPECT_EQ(made(cell(0).list_dinosaurs) + made(cell(0).list_warriors), 1);
+    EXPECT_EQ(made(cell(1).list_dinosaurs) + made(cell(1).list_warriors), 1);
+    EXPECT_EQ(made(cell(2).list_dinosaurs) + made(cell(2).list_warriors), 0);
+
+    Cadre& c = cell(0);
+    const engine::GameObject* three = c.list_dinosaurs[2].get();
+    c.hide_all_monster();
+    c.active_by_type_monster(5);
+    ASSERT_TRUE(c.list_dinosaurs[4]);
+    EXPECT_EQ(c.active_monster->game_object().name, "monster_5");
+    EXPECT_EQ(c.list_dinosaurs[4]->parent(), c.dinosaur_parent.get());
+    EXPECT_TRUE(c.active_monster->canvas_parrent) << "with its health bar";
+    ASSERT_FALSE(Enemies::Instance->list_active_monsters.empty());
+    EXPECT_LT(c.active_monster->creation_order(), Enemies::Instance->list_active_monsters[0]->creation_order())
+        << "it steps at its cell's place, before the enemies made after the board";
+    frames(1);
+    EXPECT_EQ(c.active_monster->max_health, c.active_monster->health) << "it has started like one made with the scene";
+
+    c.hide_all_monster();
+    c.active_by_type_monster(3);
+    EXPECT_EQ(c.list_dinosaurs[2].get(), three);
+    EXPECT_FALSE(c.list_dinosaurs[4]->active_self());
+    EXPECT_EQ(made(c.list_dinosaurs), 2);
+    EXPECT_EQ(c.dinosaur_parent->children().size(), 2u);
 }
 
 TEST_F(Cell, UpgradeOfATopLevelOnlyRunsTheCompletion) {

@@ -23,7 +23,8 @@ TEST_F(Rosters, ChangeAndRemoveTouchOnlyTheFirstMatchingEntry) {
     Players& side = players();
     Monster* first = cell(0).active_monster.get();
     Monster* second = cell(1).active_monster.get();
-    Monster* stranger = cell(5).list_dinosaurs[4]->get_component<Monster>();
+    cell(5).active_by_type_monster(5);  // shown, but neither held nor in the roster
+    Monster* stranger = cell(5).active_monster.get();
     side.change_monster(stranger, first);
     EXPECT_EQ(side.list_active_monsters, (std::vector<engine::Handle<Monster>>{first, second}));
     side.add_to_list_active_monster(first);
@@ -39,10 +40,12 @@ TEST_F(Rosters, TemplateWithoutWarriorsLeavesTheEnemyWarriorsAsTheyWere) {
     Enemies& enemies = *Enemies::Instance;
     ASSERT_EQ(enemies.list_active_monsters.size(), 1u);
     ASSERT_TRUE(enemies.list_active_warriors.empty());
-    Warrior* kept = cell(7).list_warriors[0]->get_component<Warrior>();
+    cell(7).active_by_type_warrior(1);
+    cell(7).active_by_type_monster(1);
+    Warrior* kept = cell(7).active_warrior.get();
     enemies.list_active_warriors.emplace_back(kept);
     auto& level = engine.active_scene().create("Template").add_component<ManageLevel>();
-    level.list_monster.emplace_back(cell(7).list_dinosaurs[0]->get_component<Monster>());
+    level.list_monster.emplace_back(cell(7).active_monster.get());
     level.add_to_lists_enemies();
     EXPECT_EQ(enemies.list_active_monsters.size(), 1u);
     EXPECT_EQ(enemies.list_active_monsters[0].get(), level.list_monster[0].get()) << "a new list replaces the roster";
