@@ -10,7 +10,7 @@
 #include "engine/world/NavMeshAgent.h"
 #include "game/battle/FloatingText.h"
 
-// A melee creature: on the board one of a cell's ready-made monsters, in battle a
+// A melee creature: on the board the monster a cell shows, in battle a
 // fighter that runs to its target with its agent and strikes it at a fixed interval.
 // Nothing of the battle runs while the run gate is closed.
 class Monster final : public engine::Behaviour {

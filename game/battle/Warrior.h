@@ -13,7 +13,7 @@
 #include "engine/world/Animator.h"
 #include "game/battle/FloatingText.h"
 
-// A ranged creature: on the board one of a cell's ready-made warriors, in battle an
+// A ranged creature: on the board the warrior a cell shows, in battle an
 // archer that stays on its cell, turns to its target and shoots from its pool of
 // projectiles. Its shot rhythm is its "hit" pose: the pose's events draw and loose.
 class Warrior final : public engine::Behaviour {
