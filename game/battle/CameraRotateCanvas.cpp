@@ -67,10 +67,11 @@ void CameraRotateCanvas::Update() {
     if (same && axes == above_) return;  // it was only carried along
     turned_ = asked;
     above_ = axes;
-    t.set_rotation(kept_angles(asked.facing));
-    // The shift is a direction in the world: under the parent it only needs the parent's axes,
-    // not where the parent stands.
+    const glm::quat& facing = kept_angles(asked.facing);
+    t.set_rotation(facing);
+    // The shift is along the way it now faces, a direction in the world: under the parent it
+    // only needs the parent's axes, not where the parent stands.
     glm::vec3 local = localStartPosition;
-    if (OffsetToCamera != 0.0f) local += glm::inverse(axes.axes) * (t.forward() * OffsetToCamera);
+    if (OffsetToCamera != 0.0f) local += glm::inverse(axes.axes) * (facing * glm::vec3(0.0f, 0.0f, OffsetToCamera));
     t.set_local_position(local);
 }

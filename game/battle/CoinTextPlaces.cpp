@@ -67,9 +67,8 @@ std::vector<Live>& live() {
     return texts;
 }
 
-// Where a search of the scene by type looks: an active object under a root that stays.
-bool searched(const engine::GameObject& object) {
-    if (!object.active_in_hierarchy()) return false;
+// Under a root that stays: a live behaviour's object is active, but its tree may be going.
+bool under_a_root_that_stays(const engine::GameObject& object) {
     const engine::GameObject* root = &object;
     while (root->parent()) root = root->parent();
     return !root->is_destroying();
@@ -84,7 +83,7 @@ std::vector<Box> bars(const engine::Scene& scene, const engine::Camera& camera) 
     if (!engine) return out;
     engine->for_each_live_behaviour_of_type<CameraRotateCanvas>([&](const CameraRotateCanvas& facing) {
         const engine::GameObject& object = facing.game_object();
-        if (object.name != "HealthBar" || object.scene() != &scene || !searched(object)) return;
+        if (object.name != "HealthBar" || object.scene() != &scene || !under_a_root_that_stays(object)) return;
         const auto* canvas = object.get_component<engine::Canvas>();
         if (!canvas) return;
         const glm::vec3 a = camera.world_to_screen(canvas->world_point({0.0f, 0.0f}));

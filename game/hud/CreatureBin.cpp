@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
@@ -41,6 +42,12 @@ int family_worth(CharacterType family) {
     for (const auto& c : board->list_cadres)
         if (c && c->HasCreature() && held(*c).family == family) worth += worth_of(held(*c).level);
     return worth;
+}
+
+// A creature that came free (an ad, a gift) was never paid for: its bin pays nothing.
+std::string refund_words(int coins) {
+    if (coins == 0) return "You get no coins back.";
+    return fmt::format("You get {} {} back.", coins, coins == 1 ? "coin" : "coins");
 }
 
 }  // namespace
@@ -87,8 +94,7 @@ void CreatureBin::take(Cadre& cell) {
     }
     pending_ = &cell;
     const char* family = h.family == CharacterType::Monster ? "monster" : "warrior";
-    engine::set_text(confirm_text, fmt::format("Remove your level {} {}?\nYou get {} coins back.", h.level, family,
-                                               RefundFor(cell)));
+    engine::set_text(confirm_text, fmt::format("Remove your level {} {}?\n{}", h.level, family, refund_words(RefundFor(cell))));
     if (confirm_picture) confirm_picture->icon = fmt::format("{}_{}", family, h.level);
     panels_.open(confirm_panel);
 }

@@ -110,6 +110,11 @@ TEST(CreatureBin, AStrongCreatureGoesOnlyOnceThePlayerConfirms) {
     EXPECT_EQ(PrefManager::GetInt("monster_type6"), 0);
     EXPECT_EQ(game.events("qor_remove_creature").size(), 1u);
 
+    PrefManager::SetInt("paid_coin_monster", 0);  // the level-8 monster came free
+    drag_to_bin(game, 7);
+    EXPECT_EQ(bin().confirm_text->text, "Remove your level 8 monster?\nYou get no coins back.");
+    game.tap("btn_bin_keep");
+
     drag_to_bin(game, 4);  // level 5: taken at once
     EXPECT_FALSE(game.shown(bin().confirm_panel));
     EXPECT_FALSE(game.board().list_cadres[4]->HasCreature());
