@@ -8,6 +8,7 @@
 #include "game/board/GameController.h"
 #include "game/board/ManageLevel.h"
 #include "game/content/GameContent.h"
+#include "game/hud/UiManager.h"
 
 namespace {
 
@@ -34,20 +35,18 @@ FullBattle::FullBattle(Fight fight, FullBoard::Save save) : board(save) {
                 enemies.list_active_warriors.emplace_back(&factory.warrior(spot, 5 + col, true));
         }
     engine.step();
-    Players& players = *Players::Instance;
-    if (fight == Fight::ToTheEnd) {
-        players.choose_enemy_for_fight_start();
-        enemies.choose_player_for_fight_start();
-        return;
+    if (fight == Fight::Endless) {
+        Players& players = *Players::Instance;
+        for (auto& m : players.list_active_monsters) m->health = kLongLife;
+        for (auto& w : players.list_active_warriors) w->health = kLongLife;
+        for (auto& m : enemies.list_active_monsters) m->health = kLongLife;
+        for (auto& w : enemies.list_active_warriors) w->health = kLongLife;
     }
-    for (auto& m : players.list_active_monsters) m->health = kLongLife;
-    for (auto& w : players.list_active_warriors) w->health = kLongLife;
-    for (auto& m : enemies.list_active_monsters) m->health = kLongLife;
-    for (auto& w : enemies.list_active_warriors) w->health = kLongLife;
-
-    players.choose_enemy_for_fight_start();
-    enemies.choose_player_for_fight_start();
-    for (int i = 0; i < 180; ++i) engine.step();  // the rush is over, the melee and the volleys are on
+    // Through the fight button, as a player starts it: the board's controls and the HUD's
+    // buttons go away, and both sides go for their first targets.
+    UiManager::instance->btn_fight();
+    if (fight == Fight::Endless)
+        for (int i = 0; i < 180; ++i) engine.step();  // the rush is over, the melee and the volleys are on
 }
 
 int FullBattle::arrows_in_flight() const {

@@ -17,6 +17,7 @@ constexpr float kRowFillArea = 1500.0f;
 // bar) is kept as a picture and copied, up to this size: the field's big stripes and a
 // panel's veil would take the pictures' memory and the texture they are painted in.
 constexpr glm::vec2 kKeptShapeSize{1024.0f, 512.0f};
+constexpr int kShapesKeptPerFrame = 6;
 // Pictures kept in textures: at most this many bytes. A whole fight of a full board
 // against a full enemy zone at 1080 x 1920 shows about 800 pictures (every level on the
 // field in every frame of running, striking and falling, both ways round), about 30 MB.
@@ -142,8 +143,12 @@ bool SdlPainter::show_steady_shape(std::span<const glm::vec2> outline, std::span
                static_cast<std::uint64_t>(channel(c.b)) << 8 | channel(c.a));
     const Picture* p = pictures_.find(key);
     if (!p && !pictures_.seen_last_frame(key)) return false;
+    // A scene just loaded shows every shape of its HUD for the second time at once: they are
+    // kept a few a frame, so that no frame pays for all of them.
+    if (!p && shapes_kept_this_frame_ >= kShapesKeptPerFrame) return false;
     const glm::vec2 at = view_.to_canvas(corner);
     if (!p) {
+        ++shapes_kept_this_frame_;
         const PaintRect bounds{(lo - corner) / view_.scale(), (hi - corner) / view_.scale()};
         p = make_picture(key, bounds, view_.scale(), [&](Painter&, glm::vec2, glm::vec2) {
             thread_local std::vector<glm::vec2> moved;
@@ -253,7 +258,8 @@ void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& 
     const SDL_FRect dest{std::round(x), std::round(at.y), static_cast<float>(line->width),
                          static_cast<float>(line->height)};
     if (painting_picture_) mark_painted({dest.x, dest.y}, {dest.x + dest.w, dest.y + dest.h});
-    SDL_SetTextureAlphaMod(line->texture, copy.fade);
+    SDL_SetTextureColorMod(line->texture, copy.tint >> 24, copy.tint >> 16 & 0xFF, copy.tint >> 8 & 0xFF);
+    SDL_SetTextureAlphaMod(line->texture, copy.tint & 0xFF);
     SDL_RenderCopyF(renderer_, line->texture, nullptr, &dest);
 }
 

@@ -36,7 +36,10 @@ public:
     // Sends what is gathered to the renderer.
     void flush();
     // Called once a frame: lets go of pictures not used for a while or over the budget.
-    void end_frame() { pictures_.end_frame(); }
+    void end_frame() {
+        pictures_.end_frame();
+        shapes_kept_this_frame_ = 0;
+    }
 
     void triangles(std::span<const PaintVertex> vertices) override;
     void fill(std::span<const glm::vec2> outline, const glm::vec4& top, const glm::vec4& bottom) override;
@@ -89,6 +92,7 @@ private:
     SDL_Texture* picture_canvas_ = nullptr;
     glm::ivec2 picture_canvas_size_{0};
     bool painting_picture_ = false;
+    int shapes_kept_this_frame_ = 0;
     PaintRect painted_;
 };
 

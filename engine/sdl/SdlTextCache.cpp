@@ -25,6 +25,8 @@ constexpr std::size_t kMaxLines = 2048;
 constexpr std::uint64_t kKeepFontFrames = 60;  // a font size unused for a second is closed
 // Lines kept at most: a battle shows its coin texts large, each in a few colours.
 constexpr std::size_t kBudget = 3u << 20;
+constexpr int kRenderedPerFrame = 4;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
 std::vector<unsigned char> read_file(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -87,14 +89,19 @@ SdlTextCache::Copy SdlTextCache::line(std::string_view utf8, float pixel_size, b
     if (!fonts_ok_ || !renderer_ || utf8.empty()) return {};
     const int points = point_size_for(pixel_size);
     Key key(points, bold, rgba, std::string(utf8));
-    const std::uint8_t alpha = rgba & 0xFF;
-    if (alpha == 255 || lines_.contains(key)) return {rendered(std::move(key))};
-    // A fading line changes its alpha every frame: only one that holds it is rendered in it.
+    if (rgba == kWhite || lines_.contains(key)) return {rendered(std::move(key))};
+    // A line first drawn is the white one tinted as it is copied, shared by all its colours:
+    // a scene just loaded draws every caption and its shadow at once. One drawn the same two
+    // frames running is rendered in its colour and alpha, a few a frame; a fading line, which
+    // changes its alpha every frame, stays the white one tinted.
     const bool steady = asked_before_.contains(key);
     asked_.insert(key);
-    if (steady) return {rendered(std::move(key))};
-    std::get<2>(key) = rgba | 0xFF;
-    return {rendered(std::move(key)), alpha};
+    if (steady && rendered_this_frame_ < kRenderedPerFrame) {
+        ++rendered_this_frame_;
+        return {rendered(std::move(key))};
+    }
+    std::get<2>(key) = kWhite;
+    return {rendered(std::move(key)), rgba};
 }
 
 const SdlTextCache::Line* SdlTextCache::rendered(Key key) {
@@ -126,6 +133,7 @@ void SdlTextCache::end_frame() {
     ++frame_;
     asked_before_.swap(asked_);
     asked_.clear();
+    rendered_this_frame_ = 0;
     let_go();
 }
 

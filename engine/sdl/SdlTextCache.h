@@ -17,19 +17,19 @@ namespace engine::sdl {
 
 // DejaVu Sans (regular and bold) at any pixel size, and a cache of rendered lines:
 // counters and captions repeat frame after frame, so each distinct line is rasterised
-// once, in its colour, and reused until it has gone unused for a while. A line rendered
-// in its own colour copies without the per-pixel tint SDL's software renderer would pay;
-// a translucent line drawn the same two frames running is rendered in its alpha too.
+// once and reused until it has gone unused for a while. A line drawn the same two frames
+// running is rendered in its colour and alpha, so it copies without the per-pixel tint
+// SDL's software renderer would pay.
 class SdlTextCache {
 public:
     struct Line {
         SDL_Texture* texture = nullptr;  // in its colour and alpha
         int width = 0, height = 0;
     };
-    // A line to copy and the alpha to fade it by as it is copied (255: none).
+    // A line to copy and the colour to tint it by as it is copied (0xRRGGBBAA; white: none).
     struct Copy {
         const Line* line = nullptr;
-        std::uint8_t fade = 255;
+        std::uint32_t tint = 0xFFFFFFFF;
     };
 
     // `renderer` may be null for measuring only.
@@ -41,8 +41,9 @@ public:
     bool has_fonts() const { return fonts_ok_; }
     // Width and line height in pixels of one line at an em size of `pixel_size`.
     glm::vec2 measure(std::string_view utf8, float pixel_size, bool bold);
-    // The line rendered in `rgba` (0xRRGGBBAA), or no line when it cannot be drawn (no font,
-    // empty text). A translucent line first shown is the opaque one faded as it is copied.
+    // The line in `rgba` (0xRRGGBBAA), or no line when it cannot be drawn (no font, empty
+    // text): rendered in that colour once it is drawn two frames running, until then the
+    // white line to be tinted.
     Copy line(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgba);
     // Called once a frame: drops lines not drawn for a while.
     void end_frame();
@@ -78,6 +79,7 @@ private:
 
     Lines lines_;
     std::size_t bytes_ = 0;
+    int rendered_this_frame_ = 0;  // lines rendered in their colour this frame
     std::set<Key, std::less<>> asked_, asked_before_;  // translucent lines asked for this frame and the one before
     std::uint64_t frame_ = 0;
 };

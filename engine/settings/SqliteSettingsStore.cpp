@@ -509,7 +509,8 @@ SqliteSettingsStore::SqliteSettingsStore(fs::path file, Connection db)
       begin_(prepare("BEGIN IMMEDIATE")),
       commit_(prepare("COMMIT")),
       rollback_(prepare("ROLLBACK")),
-      data_version_(prepare("PRAGMA data_version")) {}
+      data_version_(prepare("PRAGMA data_version")),
+      index_watch_(file_) {}
 
 // Marks a new or old save as ours, and proves the file takes writes before the game relies on it.
 void SqliteSettingsStore::set_up_for_saving(sqlite3* db, const fs::path& file) {
@@ -639,7 +640,9 @@ std::vector<SettingEntry> SqliteSettingsStore::all() {
 
 void SqliteSettingsStore::begin_frame() {
     in_frame_ = true;
-    // Another program (the sqlite3 tool) may have changed the file since the last frame.
+    // Another program (the sqlite3 tool) may have changed the file since the last frame. Most frames
+    // commit nothing, and nobody else writes: the journal's index then says so without a lock.
+    if (index_watch_.unchanged()) return;
     const StatementReset reset(data_version_.get());
     const std::int64_t version =
         sqlite3_step(data_version_.get()) == SQLITE_ROW ? sqlite3_column_int64(data_version_.get(), 0) : -1;

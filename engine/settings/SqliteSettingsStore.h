@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/settings/JournalIndexWatch.h"
 #include "engine/settings/SettingsStore.h"
 
 #include <filesystem>
@@ -140,6 +141,7 @@ private:
     // moves only when another connection commits).
     std::unordered_map<std::string, Found, KeyHash, std::equal_to<>> known_;
     std::int64_t known_data_version_ = -1;
+    JournalIndexWatch index_watch_;  // tells when the change count above needs asking for
 };
 
 }  // namespace engine

@@ -94,8 +94,8 @@ TEST(SdlSteadyDrawing, AShapeThatStaysIsKeptAndLooksAsDrawnOutright) {
     }
 }
 
-// A translucent line drawn the same two frames running is rendered in its alpha and copied
-// as it is; on its first frame it is the opaque line faded. Both look the same.
+// A translucent line drawn the same two frames running is rendered in its colour and alpha
+// and copied as it is; on its first frame it is the white line tinted. Both look the same.
 TEST(SdlSteadyDrawing, ATranslucentLineThatStaysIsRenderedInItsAlpha) {
     Frames frames;
     ASSERT_TRUE(frames.text.has_fonts());
@@ -105,13 +105,13 @@ TEST(SdlSteadyDrawing, ATranslucentLineThatStaysIsRenderedInItsAlpha) {
     style.color = {0.1f, 0.1f, 0.1f, 0.35f};
     auto caption = [&](const engine::Pen& p) { p.text("1024$", {200.0f, 100.0f}, style); };
     const auto first = frames.text.line("1024$", 60.0f, true, 0x1A1A1A59);
-    EXPECT_EQ(first.fade, 0x59);
+    EXPECT_EQ(first.tint, 0x1A1A1A59u) << "first drawn, it is the white line tinted";
     const auto faded = frames.frame(caption);  // the same frame: still the opaque line faded
     const auto baked = frames.frame(caption);
     EXPECT_GT(differing(frames.frame([](const engine::Pen&) {}), baked), 500u) << "no caption drawn";
     EXPECT_LE(largest_difference(faded, baked), 3);
     const auto held = frames.text.line("1024$", 60.0f, true, 0x1A1A1A59);
-    EXPECT_EQ(held.fade, 255);
+    EXPECT_EQ(held.tint, 0xFFFFFFFFu);
     EXPECT_NE(held.line, first.line);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/settings/JournalIndexWatch.h"
 #include "engine/settings/ProfileFolder.h"
 #include "engine/settings/SaveFileRecovery.h"
 #include "engine/settings/SettingsError.h"
@@ -351,6 +352,25 @@ TEST_F(SqliteSettingsStoreTest, FrameWritesStayInvisibleToAnotherConnectionUntil
 
     game->set_int("coin", 2);
     EXPECT_EQ(tool->get_int("coin"), 2) << "a write outside a frame is saved at once";
+}
+
+// The cheap look at the start of a frame: the journal's index moves with every commit, the game's own
+// and another program's, and stands still otherwise; without an index every look asks for the full one.
+TEST_F(SqliteSettingsStoreTest, TheJournalIndexTellsWhenAnybodyCommitted) {
+    auto game = open();
+    JournalIndexWatch watch(file_);
+    EXPECT_FALSE(watch.unchanged()) << "the first look has nothing to compare with";
+    EXPECT_TRUE(watch.unchanged());
+    RawDatabase(file_).exec("INSERT INTO prefs(key, value) VALUES('gem', 5)");
+    EXPECT_FALSE(watch.unchanged()) << "another program committed";
+    EXPECT_TRUE(watch.unchanged());
+    game->set_int("coin", 3);
+    EXPECT_FALSE(watch.unchanged()) << "the game committed";
+    EXPECT_TRUE(watch.unchanged());
+
+    JournalIndexWatch none(folder_.path() / "no-such-save.db");
+    EXPECT_FALSE(none.unchanged());
+    EXPECT_FALSE(none.unchanged());
 }
 
 // What the game read during a frame is kept: its own writes show at once, and a change the sqlite3 tool
