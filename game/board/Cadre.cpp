@@ -28,7 +28,6 @@ void hide_all(const std::vector<engine::Handle<engine::GameObject>>& list) {
         if (creature) creature->set_active(false);
 }
 
-
 void set_canvas_shown(engine::GameObject* canvas, bool shown) {
     if (canvas) canvas->set_active(shown);
 }
