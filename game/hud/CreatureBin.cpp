@@ -1,6 +1,5 @@
 #include "game/hud/CreatureBin.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <fmt/format.h>
@@ -31,16 +30,13 @@ Held held(const Cadre& cell) {
     return {CharacterType::Warrior, static_cast<int>(cell.warrior_type)};
 }
 
-// A creature of level L is worth 2^(L-1) level-1 creatures: what buying it took.
-int worth_of(int level) { return 1 << std::clamp(level - 1, 0, 19); }
-
 // What the family's creatures on the main board are worth together.
 int family_worth(CharacterType family) {
     const GameController* board = GameController::Instance.get();
     if (!board) return 0;
     int worth = 0;
     for (const auto& c : board->list_cadres)
-        if (c && c->HasCreature() && held(*c).family == family) worth += worth_of(held(*c).level);
+        if (c && c->HasCreature() && held(*c).family == family) worth += PaidCoins::worth(held(*c).level);
     return worth;
 }
 
@@ -82,7 +78,7 @@ int CreatureBin::Refund(int paid, int worth, int family_worth, int percent) {
 
 int CreatureBin::RefundFor(const Cadre& cell) const {
     const Held h = held(cell);
-    return Refund(PaidCoins::of(h.family), worth_of(h.level), family_worth(h.family), refund_percent);
+    return Refund(PaidCoins::of(h.family), PaidCoins::worth(h.level), family_worth(h.family), refund_percent);
 }
 
 void CreatureBin::take(Cadre& cell) {
@@ -117,7 +113,7 @@ void CreatureBin::remove(Cadre& cell) {
     const Held h = held(cell);
     const int refund = RefundFor(cell);
     // The creature's whole share of the paid coins leaves with it, so the creatures left keep theirs.
-    PaidCoins::take_share(h.family, worth_of(h.level), family_worth(h.family));
+    PaidCoins::take_share(h.family, PaidCoins::worth(h.level), family_worth(h.family));
     board->remove_from_board(cell);
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->Play("button");
     // The refund is stored at once and flies from the bin to the counter.

@@ -17,6 +17,8 @@ const char* key_of(CharacterType family) {
 
 }  // namespace
 
+int PaidCoins::worth(int level) { return 1 << std::clamp(level - 1, 0, 19); }
+
 int PaidCoins::of(CharacterType family) { return std::max(0, PrefManager::GetInt(key_of(family))); }
 
 void PaidCoins::add(CharacterType family, int coins) {
@@ -40,15 +42,14 @@ void PaidCoins::estimate_if_missing(CharacterType family) {
     GameManager* profile = GameManager::instance.get();
     if (!profile || PrefManager::HasKey(key_of(family))) return;
     const bool monsters = family == CharacterType::Monster;
-    std::int64_t worth = 0;
-    for (int slot = 0; slot < BoardLayout::Slots; ++slot) {
-        const int level = monsters ? profile->get_save_monster(slot) : profile->get_save_warrior(slot);
-        if (level > 0) worth += std::int64_t{1} << std::min(level - 1, 19);
-    }
+    std::int64_t saved_worth = 0;
+    for (int slot = 0; slot < BoardLayout::Slots; ++slot)
+        if (const int level = monsters ? profile->get_save_monster(slot) : profile->get_save_warrior(slot); level > 0)
+            saved_worth += worth(level);
     // Prices start at 4 and rise by one step a purchase: n purchases cost 4 + step x (n - 1) / 2 on average.
     const int price = monsters ? profile->get_actual_coin_monster() : profile->get_actual_coin_warrior();
     const std::int64_t bought = std::max(0, price - 4) / CoinWallet::PriceStep;
     const std::int64_t average = 4 + CoinWallet::PriceStep * std::max<std::int64_t>(bought - 1, 0) / 2;
-    const std::int64_t estimate = std::min(worth, bought) * average;
+    const std::int64_t estimate = std::min(saved_worth, bought) * average;
     PrefManager::SetInt(key_of(family), static_cast<int>(std::min<std::int64_t>(estimate, Balance::Top)));
 }

@@ -8,6 +8,8 @@
 // hot reward, the hard-level offer, the summon shop) brings no coins of its own back.
 class PaidCoins {
 public:
+    // A creature of level L is worth 2^(L-1) level-1 creatures: what buying it took.
+    static int worth(int level);
     static int of(CharacterType family);
     static void add(CharacterType family, int coins);
     // The part of `paid` that a creature worth `worth` level-1 creatures holds, when the
