@@ -34,15 +34,11 @@ const SdlPictureCache::Picture& SdlPictureCache::keep(std::uint64_t key, Picture
     return pictures_[key] = picture;
 }
 
-bool SdlPictureCache::seen_last_frame(std::uint64_t key) {
-    seen_.insert(key);
-    return seen_before_.contains(key);
-}
+bool SdlPictureCache::seen_last_frame(std::uint64_t key) { return seen_.ask(key); }
 
 void SdlPictureCache::end_frame() {
     ++frame_;
-    seen_before_.swap(seen_);
-    seen_.clear();
+    seen_.end_frame();
     std::uint64_t oldest = frame_;
     for (const auto& [key, p] : pictures_) oldest = std::min(oldest, p.last_used);
     if (bytes_ <= budget_ && frame_ - oldest <= kKeepFrames) return;  // most frames: nothing to let go

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/sdl/AskedTwoFramesRunning.h"
+
 struct SDL_Texture;
 
 namespace engine::sdl {
@@ -53,7 +55,7 @@ private:
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t made_ = 0;
-    std::unordered_set<std::uint64_t> seen_, seen_before_;
+    AskedTwoFramesRunning<std::unordered_set<std::uint64_t>> seen_;
 };
 
 }  // namespace engine::sdl

@@ -94,8 +94,7 @@ SdlTextCache::Copy SdlTextCache::line(std::string_view utf8, float pixel_size, b
     // a scene just loaded draws every caption and its shadow at once. One drawn the same two
     // frames running is rendered in its colour and alpha, a few a frame; a fading line, which
     // changes its alpha every frame, stays the white one tinted.
-    const bool steady = asked_before_.contains(key);
-    asked_.insert(key);
+    const bool steady = asked_.ask(key);
     if (steady && rendered_this_frame_ < kRenderedPerFrame) {
         ++rendered_this_frame_;
         return {rendered(std::move(key))};
@@ -131,8 +130,7 @@ const SdlTextCache::Line* SdlTextCache::rendered(Key key) {
 
 void SdlTextCache::end_frame() {
     ++frame_;
-    asked_before_.swap(asked_);
-    asked_.clear();
+    asked_.end_frame();
     rendered_this_frame_ = 0;
     let_go();
 }

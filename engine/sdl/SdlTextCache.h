@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/sdl/AskedTwoFramesRunning.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
@@ -80,7 +82,7 @@ private:
     Lines lines_;
     std::size_t bytes_ = 0;
     int rendered_this_frame_ = 0;  // lines rendered in their colour this frame
-    std::set<Key, std::less<>> asked_, asked_before_;  // translucent lines asked for this frame and the one before
+    AskedTwoFramesRunning<std::set<Key, std::less<>>> asked_;  // translucent lines asked for this frame and the one before
     std::uint64_t frame_ = 0;
 };
 
