@@ -20,7 +20,7 @@ constexpr glm::vec2 kKeptShapeSize{1024.0f, 512.0f};
 constexpr int kShapesKeptPerFrame = 6;
 // Pictures kept in textures: at most this many bytes. A whole fight of a full board
 // against a full enemy zone at 1080 x 1920 shows about 800 pictures (every level on the
-// field in every frame of running, striking and falling, both ways round), about 30 MB.
+// field in every frame of running, striking and falling, both ways round), about 24 MB.
 constexpr std::size_t kPictureBudget = 24u << 20;
 constexpr int kMaxPictureSide = 1024;
 
