@@ -59,6 +59,13 @@ void SdlRenderer::draw_frame(Engine& engine, Painter& target) {
         SDL_RenderFillRectF(renderer_, &canvas);
     }
     painter_->begin(view);
+    if (engine.scenes_loaded() != scenes_drawn_) {
+        // What a scene shows first is kept until the next scene's first frame: loaded again, it
+        // shows the same board and HUD at once.
+        scenes_drawn_ = engine.scenes_loaded();
+        painter_->scene_loaded();
+        text_->scene_loaded();
+    }
     if (camera) world_.draw(engine, *camera, target);
     for (const Canvas* c : CanvasDrawer::screen_canvases(engine)) canvases_.draw(*c, target);
     painter_->flush();

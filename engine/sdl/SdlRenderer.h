@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<SdlTextCache> text_;
     std::unique_ptr<SdlTextMeasurer> measurer_;
     std::unique_ptr<SdlPainter> painter_;
+    std::uint64_t scenes_drawn_ = 0;  // the engine's count of scenes loaded, at the last frame drawn
     CanvasDrawer canvases_;
     WorldDrawer world_;
 };
