@@ -43,6 +43,13 @@ void SdlRenderer::draw_frame(Engine& engine, Painter& target) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Letterbox view(kCanvas, glm::vec2(w, h));
+    if (!preparing_.empty()) {
+        // Painted where the clear below paints over it.
+        painter_->begin(view);
+        for (const auto& draw : preparing_) draw(*painter_);
+        preparing_.clear();
+        painter_->flush();
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const Camera* camera = Camera::main();
