@@ -78,7 +78,9 @@ TEST_F(CoinTexts, TwoTextsSideBySideKeepAsMuchRoomAsTheirCaptionsTake) {
         const glm::vec3 right = show(own, struck, 1, kApart, c.caption).front();
         const glm::vec3 d = glm::abs(left - right);
         EXPECT_TRUE(d.y >= 0.5f - 1e-4f || d.x >= width) << c.caption << ": the two overlap";
-        if (c.room_enough) EXPECT_NEAR(d.y, 0.0f, 1e-4f) << c.caption << ": both stay at their own height";
+        if (c.room_enough) {
+            EXPECT_NEAR(d.y, 0.0f, 1e-4f) << c.caption << ": both stay at their own height";
+        }
     }
 }
 
