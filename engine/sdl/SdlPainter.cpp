@@ -18,6 +18,9 @@ constexpr float kRowFillArea = 1500.0f;
 // panel's veil would take the pictures' memory and the texture they are painted in.
 constexpr glm::vec2 kKeptShapeSize{1024.0f, 512.0f};
 constexpr int kShapesKeptPerFrame = 6;
+// Filling a row costs about as much as blending 200 pixels of a picture; past that, an
+// opaque shape (the enemy zone over the field) is cheaper filled than copied.
+constexpr float kOpaqueRowsFromWidth = 256.0f;
 // Pictures kept in textures: at most this many bytes. A whole fight of a full board
 // against a full enemy zone at 1080 x 1920 shows about 800 pictures (every level on the
 // field in every frame of running, striking and falling, both ways round), about 24 MB.
@@ -121,7 +124,9 @@ void SdlPainter::fill(std::span<const glm::vec2> outline, const glm::vec4& top, 
     // Small opaque pieces (a creature's eye, a fang) cost less as triangles and show no seam.
     const glm::vec2 box = hi - lo;
     if (top.a >= 1.0f && bottom.a >= 1.0f && box.x * box.y <= kRowFillArea) return Painter::fill(outline, top, bottom);
-    const bool keepable = !painting_picture_ && box.x <= kKeptShapeSize.x && box.y <= kKeptShapeSize.y;
+    // A wide opaque shape is written row by row, cheaper than blending a picture of it.
+    const bool wide_opaque = top.a >= 1.0f && bottom.a >= 1.0f && box.x > kOpaqueRowsFromWidth;
+    const bool keepable = !painting_picture_ && !wide_opaque && box.x <= kKeptShapeSize.x && box.y <= kKeptShapeSize.y;
     if (keepable && show_steady_shape(outline, out, lo, hi, top, bottom)) return;
     fill_shape_rows(out, lo, hi, top, bottom, first_in_picture);
 }

@@ -65,6 +65,9 @@ void side_marker(const engine::Pen& feet, bool enemy, float alpha) {
     }
 }
 
+// Where the ring reaches around a creature's feet, in units of its drawing, with a margin.
+constexpr engine::PaintRect kSideMarkerBounds{{-50.0f, -17.0f}, {50.0f, 17.0f}};
+
 engine::PaintRect placed(const engine::PaintRect& box, float facing) {
     if (facing >= 0.0f) return box;
     return {{-box.max.x, box.min.y}, {-box.min.x, box.max.y}};
@@ -97,12 +100,18 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
     if (sight.visual.highlighted)
         engine::Pen(painter).translated(sight.anchor).scaled(units).ellipse({0.0f, 0.0f}, {48.0f, 14.0f},
                                                                              engine::with_alpha(engine::rgb(0xFFE066), 0.75f));
-    if (marked) side_marker(engine::Pen(painter).translated(sight.anchor).scaled(units), enemy, tint.a);
+    // The side's ring and the shadow on it are one picture: the ring's many small pieces
+    // would cost the software renderer more than one copy.
     PictureKey shadow_key;
     shadow_key.add(std::string_view("shadow")).add(family).add(level).add(frame.pose.state).add(frame.index).add(tint.a);
-    painter.picture(shadow_key.value(), CreatureArt::shadow_bounds(family, level), kCreatureDetail, sight.anchor, glm::vec2(units),
+    shadow_key.add(marked).add(marked && enemy);
+    engine::PaintRect ground_bounds = CreatureArt::shadow_bounds(family, level);
+    if (marked) ground_bounds = {glm::min(ground_bounds.min, kSideMarkerBounds.min), glm::max(ground_bounds.max, kSideMarkerBounds.max)};
+    painter.picture(shadow_key.value(), ground_bounds, kCreatureDetail, sight.anchor, glm::vec2(units),
                     [&](engine::Painter& p, glm::vec2 origin, glm::vec2 scale) {
-                        CreatureArt::draw_shadow(engine::Pen(p).translated(origin).scaled(scale), family, level, frame.pose, tint);
+                        const engine::Pen feet = engine::Pen(p).translated(origin).scaled(scale);
+                        if (marked) side_marker(feet, enemy, tint.a);
+                        CreatureArt::draw_shadow(feet, family, level, frame.pose, tint);
                     });
     // The squash of a blow stretches the copy: one picture serves every step of it.
     PictureKey body_key;
@@ -172,6 +181,7 @@ void GameArt::draw_world_overlay(engine::Painter& painter) {
         painter.keep_clear({at + box.min, at + box.max});
     }
     badges_.clear();
+    ground_.clear();
 }
 
 int GameArt::flat_layer(const engine::Visual& visual) const {
@@ -180,18 +190,30 @@ int GameArt::flat_layer(const engine::Visual& visual) const {
     return -1;
 }
 
+bool GameArt::covers(const engine::VisualSight& sight, const engine::PaintRect& area) const {
+    return sight.visual.kind == "ground" && BoardArt::ground_covers(sight, area);
+}
+
 bool GameArt::draw_visual(const engine::VisualSight& sight, engine::Painter& painter) {
     const std::string& kind = sight.visual.kind;
     if (kind == "monster" || kind == "warrior") {
         draw_creature(sight, painter, kind == "monster" ? CharacterType::Monster : CharacterType::Warrior);
         return true;
     }
+    // The ground is drawn first of all, so the enemy zone knows the stripes it lies on.
+    if (kind == "ground") {
+        ground_.clear();
+        BoardArt::ground(sight, painter, ground_);
+        return true;
+    }
+    if (kind == "enemy_zone") {
+        BoardArt::enemy_zone(sight, painter, ground_);
+        return true;
+    }
     using Draw = void (*)(const engine::VisualSight&, engine::Painter&);
-    Draw draw = kind == "ground"       ? BoardArt::ground
-                : kind == "cell"       ? BoardArt::cell
-                : kind == "enemy_zone" ? BoardArt::enemy_zone
-                : kind == "arrow"      ? BoardArt::arrow
-                                       : nullptr;
+    Draw draw = kind == "cell"    ? BoardArt::cell
+                : kind == "arrow" ? BoardArt::arrow
+                                  : nullptr;
     if (!draw) return false;
     draw(sight, painter);
     return true;
