@@ -44,8 +44,11 @@ SdlPainter::~SdlPainter() {
     if (picture_canvas_) SDL_DestroyTexture(picture_canvas_);
 }
 
-void SdlPainter::begin(const Letterbox& view) {
+void SdlPainter::begin(const Letterbox& view, SDL_Surface* screen) {
     batch_.clear();
+    const bool xrgb = screen && screen->format->BytesPerPixel == 4 && screen->format->Rmask == 0x00FF0000u &&
+                      screen->format->Gmask == 0x0000FF00u && screen->format->Bmask == 0x000000FFu && !SDL_MUSTLOCK(screen);
+    screen_ = xrgb ? PixelScreen{static_cast<std::uint32_t*>(screen->pixels), screen->pitch / 4, screen->w, screen->h} : PixelScreen{};
     view_ = view;
     clips_.assign(1, view.canvas_area());
     apply_clip();
@@ -319,7 +322,18 @@ void SdlPainter::show_picture(const Picture& picture, glm::vec2 at, glm::vec2 zo
     const SDL_FRect dest = zoom == glm::vec2(1.0f)
                                ? SDL_FRect{std::round(origin.x) + offset.x, std::round(origin.y) + offset.y, size.x, size.y}
                                : SDL_FRect{origin.x + offset.x * zoom.x, origin.y + offset.y * zoom.y, size.x * zoom.x, size.y * zoom.y};
-    SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dest);
+    if (picture.pixels.empty()) {
+        SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dest);
+        return;
+    }
+    if (!screen_.pixels) return;
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies under the picture
+    const PaintRect& c = clips_.back();
+    const PixelBox clip{static_cast<int>(std::floor(c.min.x)), static_cast<int>(std::floor(c.min.y)),
+                        static_cast<int>(std::ceil(c.max.x)), static_cast<int>(std::ceil(c.max.y))};
+    // Whole pixels as SDL's software renderer places a copy.
+    blit_over(PixelImage{picture.pixels.data(), picture.size.x, picture.size.y}, static_cast<int>(dest.x), static_cast<int>(dest.y),
+              static_cast<int>(dest.w), static_cast<int>(dest.h), clip, screen_);
 }
 
 void SdlPainter::mark_painted(glm::vec2 min, glm::vec2 max) {
@@ -371,7 +385,16 @@ const SdlPainter::Picture* SdlPainter::make_picture(std::uint64_t key, const Pai
     const glm::ivec2 used_max = glm::min(glm::ivec2(glm::ceil(painted_.max)), size);
     const glm::ivec2 used = glm::max(used_max - used_min, glm::ivec2(0));
     SDL_Texture* texture = nullptr;
-    if (used.x > 0 && used.y > 0) {
+    std::vector<std::uint32_t> pixels;
+    if (screen_.pixels && used.x > 0 && used.y > 0) {
+        // The canvas is a software renderer's surface too: reading it is a copy in memory.
+        pixels.resize(static_cast<std::size_t>(used.x) * static_cast<std::size_t>(used.y));
+        const SDL_Rect from{used_min.x, used_min.y, used.x, used.y};
+        if (SDL_RenderReadPixels(renderer_, &from, SDL_PIXELFORMAT_ARGB8888, pixels.data(), used.x * 4) == 0)
+            premultiply(pixels.data(), pixels.size());
+        else
+            pixels.clear();
+    } else if (used.x > 0 && used.y > 0) {
         texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, used.x, used.y);
         if (texture) {
             const SDL_Rect from{used_min.x, used_min.y, used.x, used.y};
@@ -386,8 +409,9 @@ const SdlPainter::Picture* SdlPainter::make_picture(std::uint64_t key, const Pai
     view_ = saved_view;
     clips_ = std::move(saved_clips);
     apply_clip();
-    if (!texture && used.x > 0 && used.y > 0) return nullptr;
-    return &pictures_.keep(key, Picture{texture, lo + used_min, texture ? used : glm::ivec2(0)});
+    const bool kept = texture || !pixels.empty();
+    if (!kept && used.x > 0 && used.y > 0) return nullptr;
+    return &pictures_.keep(key, Picture{texture, std::move(pixels), lo + used_min, kept ? used : glm::ivec2(0)});
 }
 
 }  // namespace engine::sdl

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlPainter.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -61,12 +62,20 @@ void SdlRenderer::draw_frame(Engine& engine, Painter& target) {
         SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
         SDL_RenderFillRectF(renderer_, &canvas);
     }
-    painter_->begin(view);
+    painter_->begin(view, software_screen());
     if (camera) world_.draw(engine, *camera, target);
     for (const Canvas* c : CanvasDrawer::screen_canvases(engine)) canvases_.draw(*c, target);
     painter_->flush();
     painter_->end_frame();
     text_->end_frame();
+}
+
+SDL_Surface* SdlRenderer::software_screen() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    if (SDL_GetRenderTarget(renderer_)) return nullptr;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) return SDL_GetWindowSurface(window);
+    return SdlOffscreen::surface_of(renderer_);
 }
 
 const SdlPictureCache& SdlRenderer::pictures() const { return painter_->pictures(); }

@@ -41,9 +41,13 @@ void BoardArt::ground(const engine::VisualSight& sight, engine::Painter& painter
     constexpr float kStripeLength = 2.4f;  // world units
     const int stripes = std::max(1, static_cast<int>(std::round(sight.world_size.z / kStripeLength)));
     const vec4 light = tinted(rgb(0x8CCB5E), sight.visual.color), dark = tinted(rgb(0x7DBE52), sight.visual.color);
+    // An opaque stripe reaches under the next one, which smooths its edge over this one's
+    // colour instead of over whatever was on the screen before (the screen is not cleared
+    // under a field that fills it).
+    const float under_next = light.a >= 1.0f && dark.a >= 1.0f ? 0.25f * sight.world_size.z / stripes : 0.0f;
     for (int i = 0; i < stripes; ++i) {
         const float z0 = -half.z + sight.world_size.z * i / stripes;
-        const float z1 = -half.z + sight.world_size.z * (i + 1) / stripes;
+        const float z1 = -half.z + sight.world_size.z * (i + 1) / stripes + (i + 1 < stripes ? under_next : 0.0f);
         Stripe band{ground_rect(sight, -half.x, z0, half.x, z1), i % 2 == 0 ? light : dark};
         pen.polygon(band.outline, band.color);
         drawn.push_back(std::move(band));

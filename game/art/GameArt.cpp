@@ -65,9 +65,6 @@ void side_marker(const engine::Pen& feet, bool enemy, float alpha) {
     }
 }
 
-// Where the ring reaches around a creature's feet, in units of its drawing, with a margin.
-constexpr engine::PaintRect kSideMarkerBounds{{-50.0f, -17.0f}, {50.0f, 17.0f}};
-
 engine::PaintRect placed(const engine::PaintRect& box, float facing) {
     if (facing >= 0.0f) return box;
     return {{-box.max.x, box.min.y}, {-box.min.x, box.max.y}};
@@ -100,18 +97,12 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
     if (sight.visual.highlighted)
         engine::Pen(painter).translated(sight.anchor).scaled(units).ellipse({0.0f, 0.0f}, {48.0f, 14.0f},
                                                                              engine::with_alpha(engine::rgb(0xFFE066), 0.75f));
-    // The side's ring and the shadow on it are one picture: the ring's many small pieces
-    // would cost the software renderer more than one copy.
+    if (marked) side_marker(engine::Pen(painter).translated(sight.anchor).scaled(units), enemy, tint.a);
     PictureKey shadow_key;
     shadow_key.add(std::string_view("shadow")).add(family).add(level).add(frame.pose.state).add(frame.index).add(tint.a);
-    shadow_key.add(marked).add(marked && enemy);
-    engine::PaintRect ground_bounds = CreatureArt::shadow_bounds(family, level);
-    if (marked) ground_bounds = {glm::min(ground_bounds.min, kSideMarkerBounds.min), glm::max(ground_bounds.max, kSideMarkerBounds.max)};
-    painter.picture(shadow_key.value(), ground_bounds, kCreatureDetail, sight.anchor, glm::vec2(units),
+    painter.picture(shadow_key.value(), CreatureArt::shadow_bounds(family, level), kCreatureDetail, sight.anchor, glm::vec2(units),
                     [&](engine::Painter& p, glm::vec2 origin, glm::vec2 scale) {
-                        const engine::Pen feet = engine::Pen(p).translated(origin).scaled(scale);
-                        if (marked) side_marker(feet, enemy, tint.a);
-                        CreatureArt::draw_shadow(feet, family, level, frame.pose, tint);
+                        CreatureArt::draw_shadow(engine::Pen(p).translated(origin).scaled(scale), family, level, frame.pose, tint);
                     });
     // The squash of a blow stretches the copy: one picture serves every step of it.
     PictureKey body_key;
