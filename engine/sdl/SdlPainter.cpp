@@ -255,7 +255,11 @@ void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& 
     const std::uint32_t rgba = static_cast<std::uint32_t>(channel(style.color.r)) << 24 |
                                static_cast<std::uint32_t>(channel(style.color.g)) << 16 |
                                static_cast<std::uint32_t>(channel(style.color.b)) << 8 | channel(style.color.a);
-    const SdlTextCache::Copy copy = text_.line(utf8, style.size * view_.scale(), style.bold, rgba);
+    // On a software-rendered screen a line is laid on in its colour by our own blit; into a
+    // picture (a badge's number), SDL copies it.
+    const bool on_screen = screen_.pixels && !painting_picture_;
+    const float size = style.size * view_.scale();
+    const SdlTextCache::Copy copy = on_screen ? text_.coverage(utf8, size, style.bold, rgba) : text_.line(utf8, size, style.bold, rgba);
     const SdlTextCache::Line* line = copy.line;
     if (!line) return;
     flush();
@@ -266,6 +270,12 @@ void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& 
     const SDL_FRect dest{std::round(x), std::round(at.y), static_cast<float>(line->width),
                          static_cast<float>(line->height)};
     if (painting_picture_) mark_painted({dest.x, dest.y}, {dest.x + dest.w, dest.y + dest.h});
+    if (!line->coverage.empty()) {
+        SDL_RenderFlush(renderer_);
+        blit_coverage(line->coverage.data(), line->width, line->height, static_cast<int>(dest.x), static_cast<int>(dest.y), copy.tint,
+                      screen_clip(), screen_);
+        return;
+    }
     SDL_SetTextureColorMod(line->texture, copy.tint >> 24, copy.tint >> 16 & 0xFF, copy.tint >> 8 & 0xFF);
     SDL_SetTextureAlphaMod(line->texture, copy.tint & 0xFF);
     SDL_RenderCopyF(renderer_, line->texture, nullptr, &dest);
@@ -292,11 +302,15 @@ void SdlPainter::pop_clip() {
     apply_clip();
 }
 
-void SdlPainter::apply_clip() {
+PixelBox SdlPainter::screen_clip() const {
     const PaintRect& c = clips_.back();
-    const int x0 = static_cast<int>(std::floor(c.min.x)), y0 = static_cast<int>(std::floor(c.min.y));
-    const int x1 = static_cast<int>(std::ceil(c.max.x)), y1 = static_cast<int>(std::ceil(c.max.y));
-    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return {static_cast<int>(std::floor(c.min.x)), static_cast<int>(std::floor(c.min.y)), static_cast<int>(std::ceil(c.max.x)),
+            static_cast<int>(std::ceil(c.max.y))};
+}
+
+void SdlPainter::apply_clip() {
+    const PixelBox c = screen_clip();
+    const SDL_Rect r{c.x0, c.y0, std::max(0, c.x1 - c.x0), std::max(0, c.y1 - c.y0)};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -328,12 +342,9 @@ void SdlPainter::show_picture(const Picture& picture, glm::vec2 at, glm::vec2 zo
     }
     if (!screen_.pixels) return;
     SDL_RenderFlush(renderer_);  // what SDL has queued lies under the picture
-    const PaintRect& c = clips_.back();
-    const PixelBox clip{static_cast<int>(std::floor(c.min.x)), static_cast<int>(std::floor(c.min.y)),
-                        static_cast<int>(std::ceil(c.max.x)), static_cast<int>(std::ceil(c.max.y))};
     // Whole pixels as SDL's software renderer places a copy.
     blit_over(PixelImage{picture.pixels.data(), picture.size.x, picture.size.y}, static_cast<int>(dest.x), static_cast<int>(dest.y),
-              static_cast<int>(dest.w), static_cast<int>(dest.h), clip, screen_);
+              static_cast<int>(dest.w), static_cast<int>(dest.h), screen_clip(), screen_);
 }
 
 void SdlPainter::mark_painted(glm::vec2 min, glm::vec2 max) {

@@ -61,6 +61,8 @@ public:
 private:
     using Picture = SdlPictureCache::Picture;
     void apply_clip();
+    // The clip in whole output pixels, as SDL's clip rectangle has it.
+    PixelBox screen_clip() const;
     // Shows a shape (`outline` in canvas pixels, `out` in output pixels, within lo .. hi) from
     // its kept picture, kept once it is drawn the same two frames running; false: not kept.
     bool show_steady_shape(std::span<const glm::vec2> outline, std::span<const glm::vec2> out, glm::vec2 lo, glm::vec2 hi,

@@ -116,6 +116,25 @@ void blit_over(const PixelImage& image, int x, int y, int w, int h, const PixelB
     }
 }
 
+void blit_coverage(const std::uint8_t* coverage, int width, int height, int x, int y, std::uint32_t rgba, const PixelBox& clip,
+                   const PixelScreen& screen) {
+    const int x0 = std::max({x, clip.x0, 0}), x1 = std::min({x + width, clip.x1, screen.width});
+    const int y0 = std::max({y, clip.y0, 0}), y1 = std::min({y + height, clip.y1, screen.height});
+    if (x0 >= x1 || y0 >= y1) return;
+    // The colour at every share, premultiplied: a line holds only these 256 pixels.
+    std::uint32_t inked[256];
+    const std::uint32_t color = rgba >> 8 | 0xFF000000u, alpha = rgba & 0xFFu;
+    for (std::uint32_t share = 0; share < 256u; ++share) {
+        const std::uint32_t a = (share * alpha + 127u) / 255u;
+        inked[share] = (scale(color, a) & 0x00FFFFFFu) | a << 24;
+    }
+    for (int row = y0; row < y1; ++row) {
+        const std::uint8_t* from = coverage + static_cast<std::ptrdiff_t>(row - y) * width + (x0 - x);
+        std::uint32_t* to = screen.pixels + static_cast<std::ptrdiff_t>(row) * screen.pitch;
+        for (int col = x0; col < x1; ++col) over(to[col], inked[*from++]);
+    }
+}
+
 void premultiply(std::uint32_t* pixels, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t alpha = pixels[i] >> 24;

@@ -28,6 +28,11 @@ struct PixelBox {
 // is one pass, and it passes over the picture's empty parts.
 void blit_over(const PixelImage& image, int x, int y, int w, int h, const PixelBox& clip, const PixelScreen& screen);
 
+// Lays a line of text given as each pixel's share of its glyphs (`width` a row) over the
+// screen in `rgba` (0xRRGGBBAA) with its top left at (x, y), only inside `clip`.
+void blit_coverage(const std::uint8_t* coverage, int width, int height, int x, int y, std::uint32_t rgba, const PixelBox& clip,
+                   const PixelScreen& screen);
+
 // Premultiplies 0xAARRGGBB pixels by their alpha, in place.
 void premultiply(std::uint32_t* pixels, std::size_t count);
 
