@@ -192,6 +192,12 @@ void SdlPainter::fill_shape_rows(std::span<const glm::vec2> out, glm::vec2 lo, g
         if ((key & 0xFF) == 0) continue;
         colored_runs_.push_back({key, {static_cast<float>(run.x0), static_cast<float>(run.y), static_cast<float>(run.x1 - run.x0), 1.0f}});
     }
+    if (on_screen_directly()) {
+        SDL_RenderFlush(renderer_);
+        for (const ColoredRun& run : colored_runs_)
+            fill_over(static_cast<int>(run.rect.y), static_cast<int>(run.rect.x), static_cast<int>(run.rect.x + run.rect.w), run.color, screen_);
+        return;
+    }
     std::sort(colored_runs_.begin(), colored_runs_.end(),
               [](const ColoredRun& a, const ColoredRun& b) { return a.color < b.color; });
     for (std::size_t first = 0; first < colored_runs_.size();) {
@@ -243,6 +249,14 @@ bool SdlPainter::fill_rows(std::span<const glm::vec2> polygon, const glm::vec4& 
         if (right > left) rows_.push_back({left, static_cast<float>(y), right - left, 1.0f});
     }
     if (rows_.empty()) return true;
+    if (on_screen_directly()) {
+        SDL_RenderFlush(renderer_);
+        const std::uint32_t rgba = static_cast<std::uint32_t>(channel(color.r)) << 24 | static_cast<std::uint32_t>(channel(color.g)) << 16 |
+                                   static_cast<std::uint32_t>(channel(color.b)) << 8 | channel(color.a);
+        for (const SDL_FRect& r : rows_)
+            fill_over(static_cast<int>(r.y), static_cast<int>(r.x), static_cast<int>(r.x + r.w), rgba, screen_);
+        return true;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
     SDL_RenderFillRectsF(renderer_, rows_.data(), static_cast<int>(rows_.size()));
@@ -257,7 +271,7 @@ void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& 
                                static_cast<std::uint32_t>(channel(style.color.b)) << 8 | channel(style.color.a);
     // On a software-rendered screen a line is laid on in its colour by our own blit; into a
     // picture (a badge's number), SDL copies it.
-    const bool on_screen = screen_.pixels && !painting_picture_;
+    const bool on_screen = on_screen_directly();
     const float size = style.size * view_.scale();
     const SdlTextCache::Copy copy = on_screen ? text_.coverage(utf8, size, style.bold, rgba) : text_.line(utf8, size, style.bold, rgba);
     const SdlTextCache::Line* line = copy.line;

@@ -61,6 +61,8 @@ public:
 private:
     using Picture = SdlPictureCache::Picture;
     void apply_clip();
+    // True when what is drawn now goes on a software-rendered screen we write ourselves.
+    bool on_screen_directly() const { return screen_.pixels && !painting_picture_; }
     // The clip in whole output pixels, as SDL's clip rectangle has it.
     PixelBox screen_clip() const;
     // Shows a shape (`outline` in canvas pixels, `out` in output pixels, within lo .. hi) from

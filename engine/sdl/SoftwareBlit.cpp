@@ -135,6 +135,20 @@ void blit_coverage(const std::uint8_t* coverage, int width, int height, int x, i
     }
 }
 
+void fill_over(int y, int x0, int x1, std::uint32_t rgba, const PixelScreen& screen) {
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, screen.width);
+    if (y < 0 || y >= screen.height || x0 >= x1) return;
+    std::uint32_t* to = screen.pixels + static_cast<std::ptrdiff_t>(y) * screen.pitch;
+    const std::uint32_t alpha = rgba & 0xFFu;
+    const std::uint32_t pixel = (scale(rgba >> 8, alpha) & 0x00FFFFFFu) | alpha << 24;
+    if (alpha == 255u) {
+        std::fill(to + x0, to + x1, pixel);
+        return;
+    }
+    for (int x = x0; x < x1; ++x) to[x] = pixel + scale(to[x], 255u - alpha);
+}
+
 void premultiply(std::uint32_t* pixels, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t alpha = pixels[i] >> 24;

@@ -33,6 +33,9 @@ void blit_over(const PixelImage& image, int x, int y, int w, int h, const PixelB
 void blit_coverage(const std::uint8_t* coverage, int width, int height, int x, int y, std::uint32_t rgba, const PixelBox& clip,
                    const PixelScreen& screen);
 
+// Lays `rgba` (0xRRGGBBAA) over pixels x0 .. x1 - 1 of row y.
+void fill_over(int y, int x0, int x1, std::uint32_t rgba, const PixelScreen& screen);
+
 // Premultiplies 0xAARRGGBB pixels by their alpha, in place.
 void premultiply(std::uint32_t* pixels, std::size_t count);
 

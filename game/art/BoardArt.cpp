@@ -44,7 +44,7 @@ void BoardArt::ground(const engine::VisualSight& sight, engine::Painter& painter
     // An opaque stripe reaches under the next one, which smooths its edge over this one's
     // colour instead of over whatever was on the screen before (the screen is not cleared
     // under a field that fills it).
-    const float under_next = light.a >= 1.0f && dark.a >= 1.0f ? 0.25f * sight.world_size.z / stripes : 0.0f;
+    const float under_next = light.a >= 1.0f && dark.a >= 1.0f ? 0.05f * sight.world_size.z / stripes : 0.0f;
     for (int i = 0; i < stripes; ++i) {
         const float z0 = -half.z + sight.world_size.z * i / stripes;
         const float z1 = -half.z + sight.world_size.z * (i + 1) / stripes + (i + 1 < stripes ? under_next : 0.0f);
