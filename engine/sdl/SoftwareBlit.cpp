@@ -143,8 +143,11 @@ void fill_over(int y, int x0, int x1, std::uint32_t rgba, const PixelScreen& scr
     std::uint32_t* to = screen.pixels + static_cast<std::ptrdiff_t>(y) * screen.pitch;
     const std::uint32_t alpha = rgba & 0xFFu;
     const std::uint32_t pixel = (scale(rgba >> 8, alpha) & 0x00FFFFFFu) | alpha << 24;
-    if (alpha == 255u) {
-        std::fill(to + x0, to + x1, pixel);
+    if (alpha == 255u) {  // four pixels a store: the field fills the whole screen this way
+        std::uint32_t* at = to + x0;
+        const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+        for (; at + 4 <= to + x1; at += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+        for (; at < to + x1; ++at) *at = pixel;
         return;
     }
     for (int x = x0; x < x1; ++x) to[x] = pixel + scale(to[x], 255u - alpha);
