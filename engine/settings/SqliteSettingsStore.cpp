@@ -813,8 +813,15 @@ void SqliteSettingsStore::commit_pending(bool wait) {
     } else if (!commits.try_lock()) {
         return;  // the store's thread is starting the journal again: these writes go with the next frame's
     }
-    if (commit_uncommitted()) {
+    bool refused = false;
+    if (commit_uncommitted(refused)) {
         if (commit_failing_) spdlog::info("save file {}: saving works again", file_.string());
+        // The file now holds what the writes left: the next frames read it from here, as if read from the file.
+        if (refused) {
+            forget_reads();
+        } else {
+            for (auto& [key, found] : unsaved_) known_.insert_or_assign(key, std::move(found));
+        }
         uncommitted_.clear();
         unsaved_.clear();
         cleared_ = false;
@@ -833,7 +840,7 @@ void SqliteSettingsStore::commit_pending(bool wait) {
     }
 }
 
-bool SqliteSettingsStore::commit_uncommitted() {
+bool SqliteSettingsStore::commit_uncommitted(bool& refused) {
     {
         const StatementReset reset(begin_.get());
         if (sqlite3_step(begin_.get()) != SQLITE_DONE) return false;
@@ -844,6 +851,7 @@ bool SqliteSettingsStore::commit_uncommitted() {
         // (a NaN, which SQLite stores as no value) is left out, as it would be at any other time.
         if (sqlite3_get_autocommit(db_.get()) != 0) return false;
         log_failure("save", change.key);
+        refused = true;
     }
     const StatementReset reset(commit_.get());
     return sqlite3_step(commit_.get()) == SQLITE_DONE;

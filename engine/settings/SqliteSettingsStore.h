@@ -119,8 +119,9 @@ private:
     // Writes every write not yet committed in one transaction. `wait`: for the store's thread, should it be
     // starting the journal again; otherwise the writes stay pending and are saved with the next frame's.
     void commit_pending(bool wait);
-    // One transaction holding every write not yet committed; false when it could not be committed.
-    bool commit_uncommitted();
+    // One transaction holding every write not yet committed; false when it could not be committed. `refused`:
+    // set when the database refused a write of them, which is left out.
+    bool commit_uncommitted(bool& refused);
     static int journal_grew(void* worker, sqlite3* db, const char* database, int pages);
     void log_failure(const char* action, std::string_view key) const;
 
