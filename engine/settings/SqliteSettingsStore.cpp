@@ -424,8 +424,8 @@ private:
 
     // The frame thread's commits wait for the next frame meanwhile, so this thread's commit is the first on
     // the journal wholly folded in: it starts the journal again, and this thread, not a frame, waits for the
-    // new header's disk sync. Another program reading the file keeps it from starting again: it is tried
-    // again after the next commit.
+    // new header's disk sync. Another program reading the file at the journal's end keeps it from starting
+    // again: it is tried again once the journal has grown by another eighth of kCheckpointPages.
     void start_journal_again() {
         const std::lock_guard commits(commits_);
         end_hold();
@@ -611,7 +611,7 @@ SqliteSettingsStore::~SqliteSettingsStore() {
     worker_.reset();
     fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_TRUNCATE);
     if (commit_failing_) {
-        spdlog::error("save file {}: the last {} writes could not be saved", file_.string(), uncommitted_.size());
+        spdlog::error("save file {}: the last writes to {} keys could not be saved", file_.string(), unsaved_.size());
     } else if (!copy_to_backup(db_.get(), file_)) {
         spdlog::warn("save file {}: the copy beside it could not be refreshed", file_.string());
     }
@@ -622,7 +622,7 @@ SqliteSettingsStore::Statement SqliteSettingsStore::prepare(const char* sql) con
 }
 
 SqliteSettingsStore::Found SqliteSettingsStore::read(std::string_view key) {
-    if (!uncommitted_.empty()) {
+    if (has_unsaved()) {
         if (const auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) return unsaved->second;
         if (cleared_) return {SQLITE_NULL, std::int64_t{0}};
     }
@@ -665,29 +665,32 @@ std::optional<std::string> SqliteSettingsStore::get_text(std::string_view key) {
 bool SqliteSettingsStore::has_key(std::string_view key) { return read(key).type != SQLITE_NULL; }
 
 void SqliteSettingsStore::set_int(std::string_view key, int value) {
-    write({Write::Kind::Set, std::string(key), std::int64_t{value}});
+    write(key, {SQLITE_INTEGER, std::int64_t{value}});
 }
 
 void SqliteSettingsStore::set_float(std::string_view key, double value) {
-    write({Write::Kind::Set, std::string(key), value});
+    write(key, {SQLITE_FLOAT, value});
 }
 
 void SqliteSettingsStore::set_text(std::string_view key, std::string_view value) {
-    write({Write::Kind::Set, std::string(key), std::string(value)});
+    write(key, {SQLITE_TEXT, std::string(value)});
 }
 
 void SqliteSettingsStore::delete_key(std::string_view key) {
-    write({Write::Kind::Delete, std::string(key), std::int64_t{0}});
+    write(key, {SQLITE_NULL, std::int64_t{0}});
 }
 
 void SqliteSettingsStore::clear() {
-    write({Write::Kind::Clear, "every key", std::int64_t{0}});
+    forget_reads();
+    unsaved_.clear();
+    cleared_ = true;
+    if (!in_frame_) commit_pending(true);
 }
 
 std::vector<SettingEntry> SqliteSettingsStore::all() {
     // Sorted by key in byte order, as SQLite sorts text; the writes not yet in the file go over what it holds.
     std::map<std::string, SettingValue> entries;
-    if (uncommitted_.empty() || !cleared_) {
+    if (!cleared_) {
         sqlite3_stmt* statement = select_all_.get();
         const StatementReset reset(statement);
         int result = SQLITE_OK;
@@ -701,7 +704,7 @@ std::vector<SettingEntry> SqliteSettingsStore::all() {
         }
         if (result != SQLITE_DONE) log_failure("list", "every key");
     }
-    if (!uncommitted_.empty()) {
+    {
         for (const auto& [key, found] : unsaved_) {
             if (found.type == SQLITE_NULL) entries.erase(key);
             else entries.insert_or_assign(key, found.value);
@@ -756,57 +759,35 @@ void SqliteSettingsStore::flush() {
 
 // One transaction per frame: a purchase changes coins, price and board together, and a kill between
 // separate commits would leave a creature paid for and never placed.
-void SqliteSettingsStore::write(Write change) {
-    if (change.kind == Write::Kind::Clear) {
-        forget_reads();
-        unsaved_.clear();
-        cleared_ = true;
+void SqliteSettingsStore::write(std::string_view key, Found left) {
+    if (const auto kept = known_.find(key); kept != known_.end()) known_.erase(kept);
+    if (const auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) {
+        unsaved->second = std::move(left);
     } else {
-        known_.erase(change.key);
-        Found left{SQLITE_NULL, change.value};
-        if (change.kind == Write::Kind::Set) {
-            left.type = std::visit(
-                [](const auto& value) {
-                    using T = std::decay_t<decltype(value)>;
-                    if constexpr (std::is_same_v<T, std::int64_t>) return SQLITE_INTEGER;
-                    else if constexpr (std::is_same_v<T, double>) return SQLITE_FLOAT;
-                    else return SQLITE_TEXT;
-                },
-                change.value);
-        }
-        unsaved_.insert_or_assign(change.key, std::move(left));
+        unsaved_.emplace(std::string(key), std::move(left));
     }
-    uncommitted_.push_back(std::move(change));
     if (!in_frame_) commit_pending(true);
 }
 
-bool SqliteSettingsStore::apply(const Write& change) {
-    sqlite3_stmt* statement = nullptr;
-    switch (change.kind) {
-        case Write::Kind::Set:
-            statement = insert_value_.get();
-            bind_text(statement, 1, change.key);
-            std::visit(
-                [statement](const auto& value) {
-                    using T = std::decay_t<decltype(value)>;
-                    if constexpr (std::is_same_v<T, std::int64_t>) sqlite3_bind_int64(statement, 2, value);
-                    else if constexpr (std::is_same_v<T, double>) sqlite3_bind_double(statement, 2, value);
-                    else bind_text(statement, 2, value);
-                },
-                change.value);
-            break;
-        case Write::Kind::Delete:
-            statement = delete_value_.get();
-            bind_text(statement, 1, change.key);
-            break;
-        case Write::Kind::Clear: statement = delete_all_.get(); break;
+bool SqliteSettingsStore::apply(const std::string& key, const Found& left) {
+    sqlite3_stmt* statement = left.type == SQLITE_NULL ? delete_value_.get() : insert_value_.get();
+    bind_text(statement, 1, key);
+    if (left.type != SQLITE_NULL) {
+        std::visit(
+            [statement](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::int64_t>) sqlite3_bind_int64(statement, 2, value);
+                else if constexpr (std::is_same_v<T, double>) sqlite3_bind_double(statement, 2, value);
+                else bind_text(statement, 2, value);
+            },
+            left.value);
     }
     const StatementReset reset(statement);
     return sqlite3_step(statement) == SQLITE_DONE;
 }
 
 void SqliteSettingsStore::commit_pending(bool wait) {
-    if (uncommitted_.empty()) return;
+    if (!has_unsaved()) return;
     std::unique_lock commits(commits_, std::defer_lock);
     if (wait) {
         commits.lock();
@@ -814,7 +795,7 @@ void SqliteSettingsStore::commit_pending(bool wait) {
         return;  // the store's thread is starting the journal again: these writes go with the next frame's
     }
     bool refused = false;
-    if (commit_uncommitted(refused)) {
+    if (commit_unsaved(refused)) {
         if (commit_failing_) spdlog::info("save file {}: saving works again", file_.string());
         // The file now holds what the writes left: the next frames read it from here, as if read from the file.
         if (refused) {
@@ -822,7 +803,6 @@ void SqliteSettingsStore::commit_pending(bool wait) {
         } else {
             for (auto& [key, found] : unsaved_) known_.insert_or_assign(key, std::move(found));
         }
-        uncommitted_.clear();
         unsaved_.clear();
         cleared_ = false;
         commit_failing_ = false;
@@ -840,17 +820,23 @@ void SqliteSettingsStore::commit_pending(bool wait) {
     }
 }
 
-bool SqliteSettingsStore::commit_uncommitted(bool& refused) {
+// Only what the writes leave is written: frames that met the journal starting again, or a full disk, may have
+// left many writes of the same keys.
+bool SqliteSettingsStore::commit_unsaved(bool& refused) {
     {
         const StatementReset reset(begin_.get());
         if (sqlite3_step(begin_.get()) != SQLITE_DONE) return false;
     }
-    for (const Write& change : uncommitted_) {
-        if (apply(change)) continue;
+    if (cleared_) {
+        const StatementReset reset(delete_all_.get());
+        if (sqlite3_step(delete_all_.get()) != SQLITE_DONE) return false;
+    }
+    for (const auto& [key, left] : unsaved_) {
+        if (apply(key, left)) continue;
         // A full disk may have rolled the whole transaction back; a write the database refuses on its own
         // (a NaN, which SQLite stores as no value) is left out, as it would be at any other time.
         if (sqlite3_get_autocommit(db_.get()) != 0) return false;
-        log_failure("save", change.key);
+        log_failure("save", key);
         refused = true;
     }
     const StatementReset reset(commit_.get());

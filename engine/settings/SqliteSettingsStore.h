@@ -95,13 +95,6 @@ private:
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
     class Worker;
-    // One write as the game asked for it, kept until a commit holding it has succeeded.
-    struct Write {
-        enum class Kind { Set, Delete, Clear };
-        Kind kind;
-        std::string key;
-        SettingValue value;
-    };
 
     static Connection connect(const std::filesystem::path& file, int flags);
     static void check_save_file(const std::filesystem::path& file, const ContentCheck& check);
@@ -113,15 +106,17 @@ private:
     Found read(std::string_view key);
     // Forgets the reads kept when the file changed in a way other than one write of one key.
     void forget_reads() { known_.clear(); }
-    void write(Write change);
-    // Runs one write in the open transaction; false when the database refused it.
-    bool apply(const Write& change);
-    // Writes every write not yet committed in one transaction. `wait`: for the store's thread, should it be
-    // starting the journal again; otherwise the writes stay pending and are saved with the next frame's.
+    // Keeps what a write leaves in `key` (SQLITE_NULL: deleted) until a commit holding it succeeds.
+    void write(std::string_view key, Found left);
+    // Writes what is left in one key in the open transaction; false when the database refused it.
+    bool apply(const std::string& key, const Found& left);
+    bool has_unsaved() const { return cleared_ || !unsaved_.empty(); }
+    // Commits what the writes not yet committed leave, in one transaction. `wait`: for the store's thread,
+    // should it be starting the journal again; otherwise the writes stay pending and go with the next frame's.
     void commit_pending(bool wait);
-    // One transaction holding every write not yet committed; false when it could not be committed. `refused`:
-    // set when the database refused a write of them, which is left out.
-    bool commit_uncommitted(bool& refused);
+    // One transaction writing what the writes not yet committed leave; false when it could not be committed.
+    // `refused`: set when the database refused one of them, which is left out.
+    bool commit_unsaved(bool& refused);
     static int journal_grew(void* worker, sqlite3* db, const char* database, int pages);
     void log_failure(const char* action, std::string_view key) const;
 
@@ -142,11 +137,10 @@ private:
     std::unique_ptr<Worker> worker_;  // none on a read-only look at a save
     bool in_frame_ = false;
     bool checkpoint_due_ = false;
-    // Every write since the last successful commit, in order: a failed commit is rolled back in the file, so
-    // these are written again in the next transaction, and the file only ever holds whole frames, in order.
-    std::vector<Write> uncommitted_;
-    // What those writes leave in each key they name (SQLITE_NULL: deleted), and whether a clear is among them
-    // (a key they do not name then reads as absent): reads see the writes before the file does.
+    // What the writes since the last successful commit leave in each key they name (SQLITE_NULL: deleted), and
+    // whether a clear is among them (a key they do not name then reads as absent): reads see the writes before
+    // the file does. A failed commit is rolled back in the file, so they are written again in the next
+    // transaction, and the file only ever holds whole frames, in order.
     std::unordered_map<std::string, Found, KeyHash, std::equal_to<>> unsaved_;
     bool cleared_ = false;
     bool commit_failing_ = false;
