@@ -347,19 +347,25 @@ TEST_F(SqliteSettingsStoreTest, ALongSessionsJournalStartsAgainWithoutAFrameWait
     const int syncs_before_play = disk.syncs_on_this_thread();  // opening commits the marks, before any frame
     const std::uint32_t restarts = journal_restarts(journal);
     const std::string filler(3000, 'x');
-    int frames = 0;
+    RawDatabase tool(file_);
+    int frames = 0, torn = 0;
     while (frames < 50'000 && journal_restarts(journal) < restarts + 3) {
-        store->begin_frame();
-        store->set_int("coin", frames);
+        store->begin_frame();  // a purchase: the coins paid and the price go together
+        store->set_int("coin", -frames);
         store->set_text("filler" + std::to_string(frames % 40), filler);
+        store->set_int("coin_monster", frames);
         store->end_frame();
         ++frames;
+        if (frames % 16 == 0) {
+            torn += tool.text("SELECT coalesce(sum(value), 0) FROM prefs WHERE key IN ('coin', 'coin_monster')") != "0";
+        }
     }
+    EXPECT_EQ(torn, 0) << "the file held half a frame";
     EXPECT_GE(journal_restarts(journal), restarts + 3) << "the journal did not start again in " << frames << " frames";
     EXPECT_EQ(disk.syncs_on_this_thread(), syncs_before_play) << "a frame's commit waited for a disk sync";
     EXPECT_GT(disk.syncs_on_other_threads(), 0) << "the store's thread folds and starts the journal through the disk";
     store.reset();  // a frame that met the journal starting again left its writes for the next frame's commit
-    EXPECT_EQ(open()->get_int("coin"), frames - 1);
+    EXPECT_EQ(open()->get_int("coin_monster"), frames - 1);
 }
 
 TEST_F(SqliteSettingsStoreTest, FrameWritesStayInvisibleToAnotherConnectionUntilEndFrame) {
