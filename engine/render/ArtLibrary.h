@@ -18,6 +18,13 @@ public:
     virtual int flat_layer(const Visual& visual) const = 0;
     // False when the kind is unknown; the renderer then draws a plain marker.
     virtual bool draw_visual(const VisualSight& sight, Painter& painter) = 0;
+    // True when the visual's drawing is opaque all over `area` (canvas pixels), so that
+    // nothing under it shows there: a field that fills the screen needs no clear first.
+    virtual bool covers(const VisualSight& sight, const PaintRect& area) const {
+        (void)sight;
+        (void)area;
+        return false;
+    }
     // Drawn once the whole world is, before the screen canvases: marks that must stay
     // readable over everything in the world (a creature's level), gathered while drawing.
     virtual void draw_world_overlay(Painter& painter) { (void)painter; }

@@ -65,7 +65,15 @@ void WorldDrawer::draw(Engine& engine, const Camera& camera, Painter& painter) {
     if (art_) art_->draw_world_overlay(painter);
 }
 
-void WorldDrawer::draw_visual(const Visual& visual, const Camera& camera, Painter& painter, double time) {
+bool WorldDrawer::covers(Engine& engine, const Camera& camera, const PaintRect& area) const {
+    if (!art_) return false;
+    const double time = engine.time().time();
+    for (const Visual* v : engine.find_objects_of_type<Visual>())
+        if (art_->flat_layer(*v) >= 0 && art_->covers(sight_of(*v, camera, time), area)) return true;
+    return false;
+}
+
+VisualSight WorldDrawer::sight_of(const Visual& visual, const Camera& camera, double time) {
     const GameObject& object = visual.game_object();
     const glm::vec3 position = object.transform.position();
     const glm::vec3 at = camera.world_to_screen(position);
@@ -86,6 +94,11 @@ void WorldDrawer::draw_visual(const Visual& visual, const Camera& camera, Painte
         const float length = animator->current_length();
         sight.pose_progress = length > 0.0f ? std::clamp(animator->state_time() / length, 0.0f, 1.0f) : 0.0f;
     }
+    return sight;
+}
+
+void WorldDrawer::draw_visual(const Visual& visual, const Camera& camera, Painter& painter, double time) {
+    const VisualSight sight = sight_of(visual, camera, time);
     if (art_ && art_->draw_visual(sight, painter)) return;
     // Unknown drawing: a plain marker, so a missing piece of art is plain to see.
     const float r = std::max(6.0f, sight.pixels_per_unit * sight.world_size.y * 0.3f);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
+#include "engine/render/VisualSight.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ public:
     WorldDrawer(ArtLibrary* art, CanvasDrawer& canvases) : art_(art), canvases_(canvases) {}
 
     void draw(Engine& engine, const Camera& camera, Painter& painter);
+    // True when something lying flat (the field) is drawn opaque over all of `area`.
+    bool covers(Engine& engine, const Camera& camera, const PaintRect& area) const;
     // How many things the last draw put on screen (those behind the camera are skipped).
     int drawn() const { return drawn_; }
 
@@ -32,6 +35,7 @@ private:
         const ParticleEffect* burst = nullptr;
         const Canvas* canvas = nullptr;
     };
+    static VisualSight sight_of(const Visual& visual, const Camera& camera, double time);
     void draw_visual(const Visual& visual, const Camera& camera, Painter& painter, double time);
     void draw_burst(const ParticleEffect& burst, const Camera& camera, Painter& painter);
     void draw_world_canvas(const Canvas& canvas, const Camera& camera, Painter& painter);

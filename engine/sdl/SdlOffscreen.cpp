@@ -3,11 +3,25 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <unordered_map>
+
 #include "engine/sdl/SdlPainter.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlTextCache.h"
 
 namespace engine::sdl {
+
+namespace {
+std::unordered_map<SDL_Renderer*, SDL_Surface*>& surfaces() {
+    static std::unordered_map<SDL_Renderer*, SDL_Surface*> by_renderer;
+    return by_renderer;
+}
+}  // namespace
+
+SDL_Surface* SdlOffscreen::surface_of(SDL_Renderer* renderer) {
+    const auto it = surfaces().find(renderer);
+    return it == surfaces().end() ? nullptr : it->second;
+}
 
 SdlOffscreen::SdlOffscreen(glm::ivec2 size) : size_(size) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -17,10 +31,14 @@ SdlOffscreen::SdlOffscreen(glm::ivec2 size) : size_(size) {
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) spdlog::error("offscreen picture {}x{}: no software renderer: {}", size.x, size.y, SDL_GetError());
+    else surfaces()[renderer_] = surface_;
 }
 
 SdlOffscreen::~SdlOffscreen() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        surfaces().erase(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
     if (surface_) SDL_FreeSurface(surface_);
 }
 

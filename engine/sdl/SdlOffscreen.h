@@ -25,6 +25,8 @@ public:
 
     bool ok() const { return renderer_ != nullptr; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // The surface an offscreen picture's renderer draws on; null for any other renderer.
+    static SDL_Surface* surface_of(SDL_Renderer* renderer);
     glm::ivec2 size() const { return size_; }
     bool save_png(const std::string& path, Vision vision = Vision::Normal) const;
     // What has been drawn so far, row by row, as 0xAARRGGBB.

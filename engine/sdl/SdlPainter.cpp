@@ -18,6 +18,9 @@ constexpr float kRowFillArea = 1500.0f;
 // panel's veil would take the pictures' memory and the texture they are painted in.
 constexpr glm::vec2 kKeptShapeSize{1024.0f, 512.0f};
 constexpr int kShapesKeptPerFrame = 6;
+// Filling a row costs about as much as blending 200 pixels of a picture; past that, an
+// opaque shape (the enemy zone over the field) is cheaper filled than copied.
+constexpr float kOpaqueRowsFromWidth = 256.0f;
 // Pictures kept in textures: at most this many bytes. A whole fight of a full board
 // against a full enemy zone at 1080 x 1920 shows about 800 pictures (every level on the
 // field in every frame of running, striking and falling, both ways round), about 24 MB.
@@ -41,8 +44,11 @@ SdlPainter::~SdlPainter() {
     if (picture_canvas_) SDL_DestroyTexture(picture_canvas_);
 }
 
-void SdlPainter::begin(const Letterbox& view) {
+void SdlPainter::begin(const Letterbox& view, SDL_Surface* screen) {
     batch_.clear();
+    const bool xrgb = screen && screen->format->BytesPerPixel == 4 && screen->format->Rmask == 0x00FF0000u &&
+                      screen->format->Gmask == 0x0000FF00u && screen->format->Bmask == 0x000000FFu && !SDL_MUSTLOCK(screen);
+    screen_ = xrgb ? PixelScreen{static_cast<std::uint32_t*>(screen->pixels), screen->pitch / 4, screen->w, screen->h} : PixelScreen{};
     view_ = view;
     clips_.assign(1, view.canvas_area());
     apply_clip();
@@ -121,7 +127,9 @@ void SdlPainter::fill(std::span<const glm::vec2> outline, const glm::vec4& top, 
     // Small opaque pieces (a creature's eye, a fang) cost less as triangles and show no seam.
     const glm::vec2 box = hi - lo;
     if (top.a >= 1.0f && bottom.a >= 1.0f && box.x * box.y <= kRowFillArea) return Painter::fill(outline, top, bottom);
-    const bool keepable = !painting_picture_ && box.x <= kKeptShapeSize.x && box.y <= kKeptShapeSize.y;
+    // A wide opaque shape is written row by row, cheaper than blending a picture of it.
+    const bool wide_opaque = top.a >= 1.0f && bottom.a >= 1.0f && box.x > kOpaqueRowsFromWidth;
+    const bool keepable = !painting_picture_ && !wide_opaque && box.x <= kKeptShapeSize.x && box.y <= kKeptShapeSize.y;
     if (keepable && show_steady_shape(outline, out, lo, hi, top, bottom)) return;
     fill_shape_rows(out, lo, hi, top, bottom, first_in_picture);
 }
@@ -184,6 +192,12 @@ void SdlPainter::fill_shape_rows(std::span<const glm::vec2> out, glm::vec2 lo, g
         if ((key & 0xFF) == 0) continue;
         colored_runs_.push_back({key, {static_cast<float>(run.x0), static_cast<float>(run.y), static_cast<float>(run.x1 - run.x0), 1.0f}});
     }
+    if (on_screen_directly()) {
+        SDL_RenderFlush(renderer_);
+        for (const ColoredRun& run : colored_runs_)
+            fill_over(static_cast<int>(run.rect.y), static_cast<int>(run.rect.x), static_cast<int>(run.rect.x + run.rect.w), run.color, screen_);
+        return;
+    }
     std::sort(colored_runs_.begin(), colored_runs_.end(),
               [](const ColoredRun& a, const ColoredRun& b) { return a.color < b.color; });
     for (std::size_t first = 0; first < colored_runs_.size();) {
@@ -235,6 +249,14 @@ bool SdlPainter::fill_rows(std::span<const glm::vec2> polygon, const glm::vec4& 
         if (right > left) rows_.push_back({left, static_cast<float>(y), right - left, 1.0f});
     }
     if (rows_.empty()) return true;
+    if (on_screen_directly()) {
+        SDL_RenderFlush(renderer_);
+        const std::uint32_t rgba = static_cast<std::uint32_t>(channel(color.r)) << 24 | static_cast<std::uint32_t>(channel(color.g)) << 16 |
+                                   static_cast<std::uint32_t>(channel(color.b)) << 8 | channel(color.a);
+        for (const SDL_FRect& r : rows_)
+            fill_over(static_cast<int>(r.y), static_cast<int>(r.x), static_cast<int>(r.x + r.w), rgba, screen_);
+        return true;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
     SDL_RenderFillRectsF(renderer_, rows_.data(), static_cast<int>(rows_.size()));
@@ -247,7 +269,11 @@ void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& 
     const std::uint32_t rgba = static_cast<std::uint32_t>(channel(style.color.r)) << 24 |
                                static_cast<std::uint32_t>(channel(style.color.g)) << 16 |
                                static_cast<std::uint32_t>(channel(style.color.b)) << 8 | channel(style.color.a);
-    const SdlTextCache::Copy copy = text_.line(utf8, style.size * view_.scale(), style.bold, rgba);
+    // On a software-rendered screen a line is laid on in its colour by our own blit; into a
+    // picture (a badge's number), SDL copies it.
+    const bool on_screen = on_screen_directly();
+    const float size = style.size * view_.scale();
+    const SdlTextCache::Copy copy = on_screen ? text_.coverage(utf8, size, style.bold, rgba) : text_.line(utf8, size, style.bold, rgba);
     const SdlTextCache::Line* line = copy.line;
     if (!line) return;
     flush();
@@ -258,6 +284,12 @@ void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& 
     const SDL_FRect dest{std::round(x), std::round(at.y), static_cast<float>(line->width),
                          static_cast<float>(line->height)};
     if (painting_picture_) mark_painted({dest.x, dest.y}, {dest.x + dest.w, dest.y + dest.h});
+    if (!line->coverage.empty()) {
+        SDL_RenderFlush(renderer_);
+        blit_coverage(line->coverage.data(), line->width, line->height, static_cast<int>(dest.x), static_cast<int>(dest.y), copy.tint,
+                      screen_clip(), screen_);
+        return;
+    }
     SDL_SetTextureColorMod(line->texture, copy.tint >> 24, copy.tint >> 16 & 0xFF, copy.tint >> 8 & 0xFF);
     SDL_SetTextureAlphaMod(line->texture, copy.tint & 0xFF);
     SDL_RenderCopyF(renderer_, line->texture, nullptr, &dest);
@@ -284,11 +316,15 @@ void SdlPainter::pop_clip() {
     apply_clip();
 }
 
-void SdlPainter::apply_clip() {
+PixelBox SdlPainter::screen_clip() const {
     const PaintRect& c = clips_.back();
-    const int x0 = static_cast<int>(std::floor(c.min.x)), y0 = static_cast<int>(std::floor(c.min.y));
-    const int x1 = static_cast<int>(std::ceil(c.max.x)), y1 = static_cast<int>(std::ceil(c.max.y));
-    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return {static_cast<int>(std::floor(c.min.x)), static_cast<int>(std::floor(c.min.y)), static_cast<int>(std::ceil(c.max.x)),
+            static_cast<int>(std::ceil(c.max.y))};
+}
+
+void SdlPainter::apply_clip() {
+    const PixelBox c = screen_clip();
+    const SDL_Rect r{c.x0, c.y0, std::max(0, c.x1 - c.x0), std::max(0, c.y1 - c.y0)};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -314,7 +350,15 @@ void SdlPainter::show_picture(const Picture& picture, glm::vec2 at, glm::vec2 zo
     const SDL_FRect dest = zoom == glm::vec2(1.0f)
                                ? SDL_FRect{std::round(origin.x) + offset.x, std::round(origin.y) + offset.y, size.x, size.y}
                                : SDL_FRect{origin.x + offset.x * zoom.x, origin.y + offset.y * zoom.y, size.x * zoom.x, size.y * zoom.y};
-    SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dest);
+    if (picture.pixels.empty()) {
+        SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dest);
+        return;
+    }
+    if (!screen_.pixels) return;
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies under the picture
+    // Whole pixels as SDL's software renderer places a copy.
+    blit_over(PixelImage{picture.pixels.data(), picture.size.x, picture.size.y}, static_cast<int>(dest.x), static_cast<int>(dest.y),
+              static_cast<int>(dest.w), static_cast<int>(dest.h), screen_clip(), screen_);
 }
 
 void SdlPainter::mark_painted(glm::vec2 min, glm::vec2 max) {
@@ -366,7 +410,16 @@ const SdlPainter::Picture* SdlPainter::make_picture(std::uint64_t key, const Pai
     const glm::ivec2 used_max = glm::min(glm::ivec2(glm::ceil(painted_.max)), size);
     const glm::ivec2 used = glm::max(used_max - used_min, glm::ivec2(0));
     SDL_Texture* texture = nullptr;
-    if (used.x > 0 && used.y > 0) {
+    std::vector<std::uint32_t> pixels;
+    if (screen_.pixels && used.x > 0 && used.y > 0) {
+        // The canvas is a software renderer's surface too: reading it is a copy in memory.
+        pixels.resize(static_cast<std::size_t>(used.x) * static_cast<std::size_t>(used.y));
+        const SDL_Rect from{used_min.x, used_min.y, used.x, used.y};
+        if (SDL_RenderReadPixels(renderer_, &from, SDL_PIXELFORMAT_ARGB8888, pixels.data(), used.x * 4) == 0)
+            premultiply(pixels.data(), pixels.size());
+        else
+            pixels.clear();
+    } else if (used.x > 0 && used.y > 0) {
         texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, used.x, used.y);
         if (texture) {
             const SDL_Rect from{used_min.x, used_min.y, used.x, used.y};
@@ -381,8 +434,9 @@ const SdlPainter::Picture* SdlPainter::make_picture(std::uint64_t key, const Pai
     view_ = saved_view;
     clips_ = std::move(saved_clips);
     apply_clip();
-    if (!texture && used.x > 0 && used.y > 0) return nullptr;
-    return &pictures_.keep(key, Picture{texture, lo + used_min, texture ? used : glm::ivec2(0)});
+    const bool kept = texture || !pixels.empty();
+    if (!kept && used.x > 0 && used.y > 0) return nullptr;
+    return &pictures_.keep(key, Picture{texture, std::move(pixels), lo + used_min, kept ? used : glm::ivec2(0)});
 }
 
 }  // namespace engine::sdl

@@ -9,11 +9,13 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlPictureCache.h"
 #include "engine/sdl/SdlTextCache.h"
+#include "engine/sdl/SoftwareBlit.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_FRect;
+struct SDL_Surface;
 
 namespace engine::sdl {
 
@@ -22,7 +24,8 @@ namespace engine::sdl {
 // box, so: small triangles are gathered into one SDL_RenderGeometry call; large
 // flat-coloured ones go as rows of rectangles (its fast fill); and pictures (creature
 // frames) are painted once into a texture at a fixed resolution and then only copied,
-// scaled to the size they are shown at. A shape filled whole goes as rows too, its rim
+// scaled to the size they are shown at (on a software-rendered screen, kept in memory and
+// laid on it by our own blit, which SDL's software renderer would do in two passes). A shape filled whole goes as rows too, its rim
 // smoothed, so a translucent one is blended once everywhere.
 class SdlPainter final : public Painter {
 public:
@@ -32,7 +35,9 @@ public:
     SdlPainter& operator=(const SdlPainter&) = delete;
 
     // Starts a frame's drawing in `view`; everything is clipped to the canvas area.
-    void begin(const Letterbox& view);
+    // `screen`: the surface a software renderer draws on (the same kind every frame), on
+    // which pictures are then laid directly from memory; null: SDL copies them.
+    void begin(const Letterbox& view, SDL_Surface* screen = nullptr);
     // Sends what is gathered to the renderer.
     void flush();
     // Called once a frame: lets go of pictures not used for a while or over the budget.
@@ -56,6 +61,10 @@ public:
 private:
     using Picture = SdlPictureCache::Picture;
     void apply_clip();
+    // True when what is drawn now goes on a software-rendered screen we write ourselves.
+    bool on_screen_directly() const { return screen_.pixels && !painting_picture_; }
+    // The clip in whole output pixels, as SDL's clip rectangle has it.
+    PixelBox screen_clip() const;
     // Shows a shape (`outline` in canvas pixels, `out` in output pixels, within lo .. hi) from
     // its kept picture, kept once it is drawn the same two frames running; false: not kept.
     bool show_steady_shape(std::span<const glm::vec2> outline, std::span<const glm::vec2> out, glm::vec2 lo, glm::vec2 hi,
@@ -89,6 +98,7 @@ private:
     std::vector<ColoredRun> colored_runs_;
     std::vector<PaintRect> clips_;  // in output pixels, each already intersected with the one below
     SdlPictureCache pictures_;
+    PixelScreen screen_;  // no pixels: pictures are textures SDL copies
     SDL_Texture* picture_canvas_ = nullptr;
     glm::ivec2 picture_canvas_size_{0};
     bool painting_picture_ = false;

@@ -31,7 +31,7 @@ const SdlPictureCache::Picture& SdlPictureCache::keep(std::uint64_t key, Picture
     picture.last_used = frame_;
     bytes_ += picture.bytes();
     ++made_;
-    return pictures_[key] = picture;
+    return pictures_[key] = std::move(picture);
 }
 
 bool SdlPictureCache::seen_last_frame(std::uint64_t key) { return seen_.ask(key); }

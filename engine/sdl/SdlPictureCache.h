@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -12,13 +13,14 @@ struct SDL_Texture;
 
 namespace engine::sdl {
 
-// Pictures kept as textures by what they show (a key the drawing gives), so a creature's
+// Pictures kept as textures (or as pixels in memory) by what they show (a key the drawing gives), so a creature's
 // frame is painted once and then only copied. Bounded: pictures unused for a while go,
 // and past the byte budget the least recently used go first.
 class SdlPictureCache {
 public:
     struct Picture {
         SDL_Texture* texture = nullptr;  // owned by the cache
+        std::vector<std::uint32_t> pixels;  // or, for a software-rendered screen, premultiplied 0xAARRGGBB
         glm::ivec2 offset{0};            // of the texture's top left from the picture's origin, in texture pixels
         glm::ivec2 size{0};              // of the texture: the part of the picture that was painted
         std::uint64_t last_used = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/sdl/SdlOffscreen.h"
 #include "engine/sdl/SdlPainter.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlTextCache.h"
@@ -50,20 +51,31 @@ void SdlRenderer::draw_frame(Engine& engine, Painter& target) {
     const SDL_Color back{static_cast<Uint8>(sky.r * 255.0f), static_cast<Uint8>(sky.g * 255.0f), static_cast<Uint8>(sky.b * 255.0f), 255};
     const PaintRect area = view.canvas_area();
     const bool bars = area.min.x >= 1.0f || area.min.y >= 1.0f;
+    // The field usually fills the canvas: the software renderer would write the whole screen
+    // once more (a twentieth of its battle frame) for a background nobody sees.
+    const bool covered = camera && world_.covers(engine, *camera, {{0.0f, 0.0f}, kCanvas});
     // One clear when the canvas fills the output; black bars and the canvas when it does not.
     SDL_SetRenderDrawColor(renderer_, bars ? 0 : back.r, bars ? 0 : back.g, bars ? 0 : back.b, 255);
-    SDL_RenderClear(renderer_);
-    if (bars) {
+    if (bars || !covered) SDL_RenderClear(renderer_);
+    if (bars && !covered) {
         const SDL_FRect canvas{area.min.x, area.min.y, area.size().x, area.size().y};
         SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
         SDL_RenderFillRectF(renderer_, &canvas);
     }
-    painter_->begin(view);
+    painter_->begin(view, software_screen());
     if (camera) world_.draw(engine, *camera, target);
     for (const Canvas* c : CanvasDrawer::screen_canvases(engine)) canvases_.draw(*c, target);
     painter_->flush();
     painter_->end_frame();
     text_->end_frame();
+}
+
+SDL_Surface* SdlRenderer::software_screen() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    if (SDL_GetRenderTarget(renderer_)) return nullptr;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) return SDL_GetWindowSurface(window);
+    return SdlOffscreen::surface_of(renderer_);
 }
 
 const SdlPictureCache& SdlRenderer::pictures() const { return painter_->pictures(); }

@@ -8,6 +8,7 @@
 #include "engine/render/WorldDrawer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine::sdl {
 
@@ -40,6 +41,9 @@ public:
 private:
     // Draws on the painter through `target` (the painter itself, or a probe in front of it).
     void draw_frame(Engine& engine, Painter& target);
+    // The surface SDL's software renderer draws this window or offscreen picture on; null
+    // for any other renderer.
+    SDL_Surface* software_screen() const;
 
     SDL_Renderer* renderer_;
     std::unique_ptr<ArtLibrary> art_;

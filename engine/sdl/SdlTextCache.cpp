@@ -27,6 +27,7 @@ constexpr std::uint64_t kKeepFontFrames = 60;  // a font size unused for a secon
 constexpr std::size_t kBudget = 3u << 20;
 constexpr int kRenderedPerFrame = 4;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kCoverage = 0;  // the key's colour of a line kept as coverage (no text is drawn invisible)
 
 std::vector<unsigned char> read_file(const char* path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,7 +49,8 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlTextCache::~SdlTextCache() {
-    for (auto& [key, entry] : lines_) SDL_DestroyTexture(entry.line.texture);
+    for (auto& [key, entry] : lines_)
+        if (entry.line.texture) SDL_DestroyTexture(entry.line.texture);
     for (auto& [key, f] : fonts_)
         if (f.font) TTF_CloseFont(f.font);
     if (ttf_started_) TTF_Quit();
@@ -103,23 +105,40 @@ SdlTextCache::Copy SdlTextCache::line(std::string_view utf8, float pixel_size, b
     return {rendered(std::move(key)), rgba};
 }
 
+SdlTextCache::Copy SdlTextCache::coverage(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgba) {
+    if (!fonts_ok_ || utf8.empty()) return {};
+    return {rendered(Key(point_size_for(pixel_size), bold, kCoverage, std::string(utf8))), rgba};
+}
+
 const SdlTextCache::Line* SdlTextCache::rendered(Key key) {
     auto it = lines_.find(key);
     if (it == lines_.end()) {
         TTF_Font* f = font(std::get<0>(key), std::get<1>(key));
         if (!f) return nullptr;
-        const std::uint32_t rgba = std::get<2>(key);
+        const bool as_coverage = std::get<2>(key) == kCoverage;
+        const std::uint32_t rgba = as_coverage ? kWhite : std::get<2>(key);
         const SDL_Color color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16 & 0xFF), static_cast<Uint8>(rgba >> 8 & 0xFF),
                               static_cast<Uint8>(rgba & 0xFF)};
         SDL_Surface* surface = TTF_RenderUTF8_Blended(f, std::get<3>(key).c_str(), color);
         if (!surface) return nullptr;
         Entry entry;
-        entry.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.line.width = surface->w;
         entry.line.height = surface->h;
+        if (as_coverage) {
+            // SDL_ttf's blended lines are 32-bit ARGB; the glyphs' share is the alpha.
+            entry.line.coverage.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+            for (int y = 0; y < surface->h; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+                for (int x = 0; x < surface->w; ++x)
+                    entry.line.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w) + static_cast<std::size_t>(x)] =
+                        static_cast<std::uint8_t>(row[x] >> 24);
+            }
+        } else {
+            entry.line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        }
         SDL_FreeSurface(surface);
-        if (!entry.line.texture) return nullptr;
-        SDL_SetTextureBlendMode(entry.line.texture, SDL_BLENDMODE_BLEND);
+        if (!as_coverage && !entry.line.texture) return nullptr;
+        if (entry.line.texture) SDL_SetTextureBlendMode(entry.line.texture, SDL_BLENDMODE_BLEND);
         if (lines_.size() >= kMaxLines) let_go();
         bytes_ += entry.bytes();
         it = lines_.emplace(std::move(key), entry).first;
@@ -163,7 +182,7 @@ void SdlTextCache::let_go() {
 
 SdlTextCache::Lines::iterator SdlTextCache::drop(Lines::iterator it) {
     bytes_ -= it->second.bytes();
-    SDL_DestroyTexture(it->second.line.texture);
+    if (it->second.line.texture) SDL_DestroyTexture(it->second.line.texture);
     return lines_.erase(it);
 }
 

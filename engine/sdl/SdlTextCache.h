@@ -26,6 +26,7 @@ class SdlTextCache {
 public:
     struct Line {
         SDL_Texture* texture = nullptr;  // in its colour and alpha
+        std::vector<std::uint8_t> coverage;  // or, for a software-rendered screen, each pixel's share of the glyphs
         int width = 0, height = 0;
     };
     // A line to copy and the colour to tint it by as it is copied (0xRRGGBBAA; white: none).
@@ -47,6 +48,9 @@ public:
     // text): rendered in that colour once it is drawn two frames running, until then the
     // white line to be tinted.
     Copy line(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgba);
+    // The line as the share of each pixel its glyphs cover, to be laid on a software-rendered
+    // screen in `rgba` by our own blit (the copy's tint): one line serves every colour and fade.
+    Copy coverage(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgba);
     // Called once a frame: drops lines not drawn for a while.
     void end_frame();
     std::size_t cached_lines() const { return lines_.size(); }
@@ -72,7 +76,9 @@ private:
     struct Entry {
         Line line;
         std::uint64_t last_used = 0;
-        std::size_t bytes() const { return static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height) * 4u; }
+        std::size_t bytes() const {
+            return static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height) * (line.texture ? 4u : 1u);
+        }
     };
     using Lines = std::map<Key, Entry, std::less<>>;
     // Lets go of lines not drawn for a while, then of the oldest while over the budget.

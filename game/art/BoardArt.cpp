@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/ConvexClip.h"
 #include "engine/render/Pen.h"
 #include "engine/render/Visual.h"
 #include "engine/world/Camera.h"
@@ -33,19 +34,45 @@ vec4 tinted(const vec4& base, const vec4& tint) {
 
 }  // namespace
 
-void BoardArt::ground(const engine::VisualSight& sight, engine::Painter& painter) {
+void BoardArt::ground(const engine::VisualSight& sight, engine::Painter& painter, std::vector<Stripe>& drawn) {
     const Pen pen(painter);
     const vec3 half = sight.world_size * 0.5f;
     // Mown stripes across the field; flat colours keep the software renderer on its fast path.
     constexpr float kStripeLength = 2.4f;  // world units
     const int stripes = std::max(1, static_cast<int>(std::round(sight.world_size.z / kStripeLength)));
     const vec4 light = tinted(rgb(0x8CCB5E), sight.visual.color), dark = tinted(rgb(0x7DBE52), sight.visual.color);
+    // An opaque stripe reaches under the next one, which smooths its edge over this one's
+    // colour instead of over whatever was on the screen before (the screen is not cleared
+    // under a field that fills it).
+    const float under_next = light.a >= 1.0f && dark.a >= 1.0f ? 0.05f * sight.world_size.z / stripes : 0.0f;
     for (int i = 0; i < stripes; ++i) {
         const float z0 = -half.z + sight.world_size.z * i / stripes;
-        const float z1 = -half.z + sight.world_size.z * (i + 1) / stripes;
-        const auto band = ground_rect(sight, -half.x, z0, half.x, z1);
-        pen.polygon(band, i % 2 == 0 ? light : dark);
+        const float z1 = -half.z + sight.world_size.z * (i + 1) / stripes + (i + 1 < stripes ? under_next : 0.0f);
+        Stripe band{ground_rect(sight, -half.x, z0, half.x, z1), i % 2 == 0 ? light : dark};
+        pen.polygon(band.outline, band.color);
+        drawn.push_back(std::move(band));
     }
+}
+
+bool BoardArt::ground_covers(const engine::VisualSight& sight, const engine::PaintRect& area) {
+    if (sight.visual.color.a < 1.0f) return false;
+    const vec3 half = sight.world_size * 0.5f;
+    const auto outline = ground_rect(sight, -half.x, -half.z, half.x, half.z);
+    if (outline.size() < 3) return false;
+    // Every corner of the area, a pixel out, inside the outline (convex: on one side of every edge).
+    const vec2 margin(1.0f);
+    const std::array<vec2, 4> corners = {area.min - margin, vec2(area.max.x + 1.0f, area.min.y - 1.0f), area.max + margin,
+                                         vec2(area.min.x - 1.0f, area.max.y + 1.0f)};
+    float side = 0.0f;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const vec2 a = outline[i], edge = outline[(i + 1) % outline.size()] - a;
+        for (const vec2 c : corners) {
+            const float cross = edge.x * (c.y - a.y) - edge.y * (c.x - a.x);
+            if (cross * side < 0.0f || cross == 0.0f) return false;
+            side = cross;
+        }
+    }
+    return true;
 }
 
 void BoardArt::cell(const engine::VisualSight& sight, engine::Painter& painter) {
@@ -92,12 +119,20 @@ void BoardArt::cell(const engine::VisualSight& sight, engine::Painter& painter) 
     });
 }
 
-void BoardArt::enemy_zone(const engine::VisualSight& sight, engine::Painter& painter) {
+void BoardArt::enemy_zone(const engine::VisualSight& sight, engine::Painter& painter, std::span<const Stripe> ground) {
     const Pen pen(painter);
     const vec3 half = sight.world_size * 0.5f;
     const vec4 tint = glm::vec3(sight.visual.color) == glm::vec3(1.0f) ? rgb(0xC0392B) : sight.visual.color;
-    pen.polygon(ground_rect(sight, -half.x, -half.z, half.x, half.z), engine::with_alpha(tint, 0.16f));
-    pen.polyline(ground_rect(sight, -half.x, -half.z, half.x, half.z), 4.0f, engine::with_alpha(tint, 0.55f), true);
+    constexpr float kWash = 0.16f;
+    const auto zone = ground_rect(sight, -half.x, -half.z, half.x, half.z);
+    const bool opaque_ground =
+        !ground.empty() && std::all_of(ground.begin(), ground.end(), [](const Stripe& s) { return s.color.a >= 1.0f; });
+    if (!opaque_ground) pen.polygon(zone, engine::with_alpha(tint, kWash));
+    else
+        for (const Stripe& stripe : ground)
+            if (const auto part = engine::clip_convex(zone, stripe.outline); !part.empty())
+                pen.polygon(part, vec4(glm::vec3(mix_color(stripe.color, tint, kWash)), 1.0f));
+    pen.polyline(zone, 4.0f, engine::with_alpha(tint, 0.55f), true);
 }
 
 void BoardArt::arrow(const engine::VisualSight& sight, engine::Painter& painter) {

@@ -172,6 +172,7 @@ void GameArt::draw_world_overlay(engine::Painter& painter) {
         painter.keep_clear({at + box.min, at + box.max});
     }
     badges_.clear();
+    ground_.clear();
 }
 
 int GameArt::flat_layer(const engine::Visual& visual) const {
@@ -180,18 +181,30 @@ int GameArt::flat_layer(const engine::Visual& visual) const {
     return -1;
 }
 
+bool GameArt::covers(const engine::VisualSight& sight, const engine::PaintRect& area) const {
+    return sight.visual.kind == "ground" && BoardArt::ground_covers(sight, area);
+}
+
 bool GameArt::draw_visual(const engine::VisualSight& sight, engine::Painter& painter) {
     const std::string& kind = sight.visual.kind;
     if (kind == "monster" || kind == "warrior") {
         draw_creature(sight, painter, kind == "monster" ? CharacterType::Monster : CharacterType::Warrior);
         return true;
     }
+    // The ground is drawn first of all, so the enemy zone knows the stripes it lies on.
+    if (kind == "ground") {
+        ground_.clear();
+        BoardArt::ground(sight, painter, ground_);
+        return true;
+    }
+    if (kind == "enemy_zone") {
+        BoardArt::enemy_zone(sight, painter, ground_);
+        return true;
+    }
     using Draw = void (*)(const engine::VisualSight&, engine::Painter&);
-    Draw draw = kind == "ground"       ? BoardArt::ground
-                : kind == "cell"       ? BoardArt::cell
-                : kind == "enemy_zone" ? BoardArt::enemy_zone
-                : kind == "arrow"      ? BoardArt::arrow
-                                       : nullptr;
+    Draw draw = kind == "cell"    ? BoardArt::cell
+                : kind == "arrow" ? BoardArt::arrow
+                                  : nullptr;
     if (!draw) return false;
     draw(sight, painter);
     return true;

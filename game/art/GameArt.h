@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/render/ArtLibrary.h"
+#include "game/art/BoardArt.h"
 #include "game/art/CreatureArt.h"
 
 // The game's drawings as the renderer looks them up: visual kinds "monster" and
@@ -11,6 +12,7 @@ class GameArt final : public engine::ArtLibrary {
 public:
     int flat_layer(const engine::Visual& visual) const override;
     bool draw_visual(const engine::VisualSight& sight, engine::Painter& painter) override;
+    bool covers(const engine::VisualSight& sight, const engine::PaintRect& area) const override;
     // The level badges of the creatures drawn this frame, over everything in the world and
     // never over one another.
     void draw_world_overlay(engine::Painter& painter) override;
@@ -32,4 +34,5 @@ private:
         float alpha;
     };
     std::vector<Badge> badges_;
+    std::vector<BoardArt::Stripe> ground_;  // the ground's stripes drawn this frame, under the enemy zone
 };

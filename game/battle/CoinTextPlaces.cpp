@@ -17,7 +17,7 @@ namespace coin_text_places {
 namespace {
 
 constexpr float kLineHeight = 0.5f;             // world units a lift climbs
-constexpr glm::vec2 kCaptionHalf{0.5f, 0.25f};  // world units: half of a caption such as "120$"
+constexpr float kCaptionHalfHeight = 0.25f;     // world units: half of a caption's line
 constexpr float kReadable = 0.85f;              // share of its life after which a text has faded
 constexpr float kBarMargin = 4.0f;              // screen pixels kept round a bar
 constexpr float kCountersBand = 0.14f;          // share of the screen's height the counters take at its top
@@ -35,6 +35,7 @@ struct Box {
 struct Path {
     glm::vec2 born_at;       // screen pixels
     float pixels_per_unit;   // of the world, where it floats
+    float half_width;        // world units: half of its caption
     float rise;              // world units over its life
     double born;
     float seconds;
@@ -45,7 +46,7 @@ struct Path {
     float climbed(float life) const { return rise * (1.0f - (1.0f - life) * (1.0f - life)) * pixels_per_unit; }
     Box box_climbed(float pixels) const {
         const glm::vec2 center = born_at - glm::vec2(0.0f, pixels);
-        const glm::vec2 half = kCaptionHalf * pixels_per_unit;
+        const glm::vec2 half = glm::vec2(half_width, kCaptionHalfHeight) * pixels_per_unit;
         return {center - half, center + half};
     }
     // Its box `later` seconds from now, or none once it has faded.
@@ -95,7 +96,7 @@ std::vector<Box> bars(const engine::Scene& scene, const engine::Camera& camera) 
 
 }  // namespace
 
-glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float rise, float seconds) {
+glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float half_width, float rise, float seconds) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || !text.scene() || seconds <= 0.0f) return glm::vec3(0.0f);
     const double now = engine::time().time();
@@ -126,7 +127,7 @@ glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float ris
     // Only a bar that meets the whole sweep of the path can meet one of its moments.
     // Every place tried is born now and climbs alike: only where it starts differs.
     std::array<float, kPathSamples> climbs;
-    const Path born_now{glm::vec2(0.0f), pixels_per_unit, rise, now, seconds};
+    const Path born_now{glm::vec2(0.0f), pixels_per_unit, half_width, rise, now, seconds};
     for (int i = 0; i < kPathSamples; ++i) climbs[i] = born_now.climbed(born_now.life_at(now, kReadable * seconds * i / kPathSamples));
     std::vector<const Box*> near;
     auto clashes = [&](const Path& mine, int enough) {
@@ -157,8 +158,8 @@ glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float ris
     int fewest = std::numeric_limits<int>::max();
     for (const float side : {0.0f, -1.0f, 1.0f})
         for (int lift = 0; lift < kMostLifts && fewest > 0; ++lift) {
-            const glm::vec3 offset(side * kCaptionHalf.x * 2.0f, static_cast<float>(lift) * kLineHeight, 0.0f);
-            const Path path{glm::vec2(camera->world_to_screen(start + offset)), pixels_per_unit, rise, now, seconds};
+            const glm::vec3 offset(side * half_width * 2.0f, static_cast<float>(lift) * kLineHeight, 0.0f);
+            const Path path{glm::vec2(camera->world_to_screen(start + offset)), pixels_per_unit, half_width, rise, now, seconds};
             const int count = clashes(path, fewest);
             if (count < fewest) {
                 fewest = count;

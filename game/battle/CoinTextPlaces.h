@@ -9,8 +9,9 @@
 // The texts placed are remembered until they fade.
 namespace coin_text_places {
 
-// The move (world units) for `text`, whose line starts at `start` in the world and climbs
-// `rise` world units, facing the camera, over `seconds`.
-glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float rise, float seconds);
+// The move (world units) for `text`, whose line starts at `start` in the world, is
+// `half_width` world units wide on either side of it, and climbs `rise` world units,
+// facing the camera, over `seconds`.
+glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float half_width, float rise, float seconds);
 
 }  // namespace coin_text_places

@@ -23,6 +23,7 @@ constexpr float kCanvasScale = 0.01f;
 constexpr float kTowardsCamera = -0.3f;  // drawn in front of the creature it floats over
 constexpr glm::vec2 kShadowOffset{4.0f, 4.0f};
 constexpr glm::vec4 kShadow{0.12f, 0.07f, 0.02f, 0.85f};
+constexpr float kCaptionRoom = 6.0f;  // canvas pixels kept free on either side of a caption
 
 // One drawn line of the text: its place and colour at birth.
 struct Line {
@@ -64,9 +65,13 @@ void FloatingText::show(engine::GameObject& text, const std::string& caption, fl
         lines.push_back({rect, label, rect->anchored_position, label->color.a});
     }
     // Texts born close together, or next to a health bar, start higher or aside, so that none
-    // overlaps another or a bar.
+    // overlaps another or a bar. A long sum ("15851$") takes more room than "10$".
     if (engine::GameObject* canvas = text.find("Canvas")) {
-        const glm::vec3 offset = coin_text_places::offset_for(text, canvas->transform.position(), rise * kCanvasScale, seconds);
+        float width = 0.0f;
+        for (const Line& line : lines) width = std::max(width, line.text->preferred_width());
+        const float half_width = (width * 0.5f + kShadowOffset.x + kCaptionRoom) * kCanvasScale;
+        const glm::vec3 offset =
+            coin_text_places::offset_for(text, canvas->transform.position(), half_width, rise * kCanvasScale, seconds);
         canvas->transform.set_local_position(canvas->transform.local_position() + offset);
     }
     const engine::Handle<engine::GameObject> owner = &text;

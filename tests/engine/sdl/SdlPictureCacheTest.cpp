@@ -6,7 +6,7 @@ using engine::sdl::SdlPictureCache;
 
 namespace {
 // A kept picture of w x h pixels; the cache counts its bytes from the size (no texture needed).
-SdlPictureCache::Picture sized(int w, int h) { return SdlPictureCache::Picture{nullptr, {0, 0}, {w, h}}; }
+SdlPictureCache::Picture sized(int w, int h) { return SdlPictureCache::Picture{.size = {w, h}}; }
 constexpr std::size_t kTenByTen = 10 * 10 * 4;
 }  // namespace
 

@@ -14,14 +14,18 @@
 
 namespace {
 
-// A painter over a picture of its own, drawn frame by frame on a white background.
+// A painter over a picture of its own, drawn frame by frame on a white background; on its
+// screen directly (as the software renderer's window is drawn), or through SDL's copies.
 struct Frames {
+    explicit Frames(bool on_screen = false) : on_screen(on_screen) {}
+    bool on_screen;
     engine::sdl::SdlOffscreen picture{{400, 300}};
     engine::sdl::SdlTextCache text{picture.renderer()};
     engine::sdl::SdlPainter painter{picture.renderer(), text};
 
     std::vector<std::uint32_t> frame(const std::function<void(const engine::Pen&)>& draw) {
-        painter.begin(engine::sdl::Letterbox(glm::vec2(400, 300), glm::vec2(400, 300)));
+        painter.begin(engine::sdl::Letterbox(glm::vec2(400, 300), glm::vec2(400, 300)),
+                      on_screen ? engine::sdl::SdlOffscreen::surface_of(picture.renderer()) : nullptr);
         engine::Pen(painter).rect({0.0f, 0.0f}, {400.0f, 300.0f}, glm::vec4(1.0f));
         draw(engine::Pen(painter));
         painter.flush();
@@ -40,9 +44,11 @@ int largest_difference(const std::vector<std::uint32_t>& a, const std::vector<st
     return most;
 }
 
-std::size_t differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+// Pixels where some colour channel differs by more than `by`.
+std::size_t differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int by = 0) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) n += (a[i] & 0xFFFFFFu) != (b[i] & 0xFFFFFFu) ? 1 : 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        n += largest_difference(std::vector<std::uint32_t>{a[i]}, std::vector<std::uint32_t>{b[i]}) > by ? 1 : 0;
     return n;
 }
 
@@ -61,36 +67,39 @@ TEST(SdlSteadyDrawing, AShapeThatStaysIsKeptAndLooksAsDrawnOutright) {
         {"opaque disc", [](const engine::Pen& p, glm::vec2 s) { p.circle(glm::vec2(200.4f, 150.7f) + s, 60.0f, {0.9f, 0.3f, 0.1f, 1.0f}); }},
         {"gradient panel", [](const engine::Pen& p, glm::vec2 s) { p.rounded_rect_gradient(glm::vec2(30.0f, 30.0f) + s, glm::vec2(370.0f, 270.0f) + s, 30.0f, {0.2f, 0.8f, 0.3f, 0.8f}, {0.1f, 0.1f, 0.4f, 0.3f}); }},
     };
-    // The white background stays too: what it keeps is counted apart.
-    Frames blank;
-    for (int frame = 0; frame < 4; ++frame) blank.frame([](const engine::Pen&) {});
-    const std::uint64_t background = blank.painter.pictures().made();
-    for (const Case& c : cases) {
-        Frames frames;
-        const auto outright = frames.frame([&](const engine::Pen& p) { c.draw(p, {}); });
-        EXPECT_EQ(frames.painter.pictures().made(), 0u) << c.name << ": kept on its first frame";
-        for (int frame = 2; frame <= 4; ++frame) {
-            const auto copied = frames.frame([&](const engine::Pen& p) { c.draw(p, {}); });
-            EXPECT_LE(largest_difference(outright, copied), 2) << c.name << ", frame " << frame;
-        }
-        EXPECT_EQ(frames.painter.pictures().made(), background + 1) << c.name << ": kept once, then only copied";
+    for (const bool on_screen : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(on_screen ? "on the screen directly" : "through SDL");
+            // The white background stays too: what it keeps is counted apart.
+            Frames blank(on_screen);
+            for (int frame = 0; frame < 4; ++frame) blank.frame([](const engine::Pen&) {});
+            const std::uint64_t background = blank.painter.pictures().made();
+            Frames frames(on_screen);
+            const auto outright = frames.frame([&](const engine::Pen& p) { c.draw(p, {}); });
+            EXPECT_EQ(frames.painter.pictures().made(), 0u) << c.name << ": kept on its first frame";
+            for (int frame = 2; frame <= 4; ++frame) {
+                const auto copied = frames.frame([&](const engine::Pen& p) { c.draw(p, {}); });
+                EXPECT_LE(largest_difference(outright, copied), 2) << c.name << ", frame " << frame;
+            }
+            EXPECT_EQ(frames.painter.pictures().made(), background + 1) << c.name << ": kept once, then only copied";
 
-        Frames moving;
-        for (int frame = 0; frame < 5; ++frame) {
-            const glm::vec2 shift(0.37f * static_cast<float>(frame), 0.0f);
-            moving.frame([&](const engine::Pen& p) { c.draw(p, shift); });
-        }
-        EXPECT_EQ(moving.painter.pictures().made(), background) << c.name << ": a moving shape was kept";
+            Frames moving(on_screen);
+            for (int frame = 0; frame < 5; ++frame) {
+                const glm::vec2 shift(0.37f * static_cast<float>(frame), 0.0f);
+                moving.frame([&](const engine::Pen& p) { c.draw(p, shift); });
+            }
+            EXPECT_EQ(moving.painter.pictures().made(), background) << c.name << ": a moving shape was kept";
 
-        Frames clipped;
-        auto half = [&](const engine::Pen& p) {
-            p.painter().push_clip({{0.0f, 0.0f}, {200.0f, 300.0f}});
-            c.draw(p, {});
-            p.painter().pop_clip();
-        };
-        const auto cut = clipped.frame(half);
-        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(clipped.frame(half), cut) << c.name;
-        EXPECT_EQ(clipped.painter.pictures().made(), background) << c.name << ": a shape the clip cuts was kept";
+            Frames clipped(on_screen);
+            auto half = [&](const engine::Pen& p) {
+                p.painter().push_clip({{0.0f, 0.0f}, {200.0f, 300.0f}});
+                c.draw(p, {});
+                p.painter().pop_clip();
+            };
+            const auto cut = clipped.frame(half);
+            for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(clipped.frame(half), cut) << c.name;
+            EXPECT_EQ(clipped.painter.pictures().made(), background) << c.name << ": a shape the clip cuts was kept";
+        }
     }
 }
 
@@ -113,6 +122,37 @@ TEST(SdlSteadyDrawing, ATranslucentLineThatStaysIsRenderedInItsAlpha) {
     const auto held = frames.text.line("1024$", 60.0f, true, 0x1A1A1A59);
     EXPECT_EQ(held.tint, 0xFFFFFFFFu);
     EXPECT_NE(held.line, first.line);
+}
+
+// On a software-rendered screen text and pictures are laid on by our own blit: they look
+// as SDL's copies of them do.
+TEST(SdlSteadyDrawing, WhatIsLaidOnTheScreenDirectlyLooksAsSdlCopiesIt) {
+    engine::TextStyle style;
+    style.size = 48.0f;
+    style.bold = true;
+    auto scene = [&](const engine::Pen& p) {
+        for (const float alpha : {1.0f, 0.6f, 0.2f}) {
+            style.color = {0.9f, 0.7f, 0.1f, alpha};
+            p.text("38042$", {20.0f, 20.0f + 80.0f * (1.0f - alpha) * 2.5f}, style);
+        }
+        // A picture shown at its own size and one stretched, as creatures are.
+        for (const float zoom : {1.0f, 1.43f})
+            p.painter().picture(7, {{-40.0f, -40.0f}, {40.0f, 40.0f}}, 1.0f, {300.0f - 60.0f * zoom, 90.0f + 50.0f * zoom}, glm::vec2(zoom),
+                                [](engine::Painter& painter, glm::vec2 origin, glm::vec2 scale) {
+                                    const engine::Pen pen = engine::Pen(painter).translated(origin).scaled(scale);
+                                    pen.rect({-30.0f, -30.0f}, {30.0f, 30.0f}, {0.2f, 0.3f, 0.9f, 1.0f});
+                                    pen.rect({-10.0f, -35.0f}, {35.0f, 10.0f}, {0.9f, 0.9f, 0.1f, 0.5f});
+                                });
+    };
+    Frames through_sdl(false), directly(true);
+    ASSERT_TRUE(directly.text.has_fonts());
+    const auto sdl = through_sdl.frame(scene);
+    const auto ours = directly.frame(scene);
+    EXPECT_GT(differing(Frames(true).frame([](const engine::Pen&) {}), ours), 3000u) << "nothing drawn";
+    // Edges differ a little: SDL mixes the colours of a stretched picture's rim with the
+    // empty pixels beside it before their alpha, which darkens it.
+    EXPECT_LE(largest_difference(sdl, ours), 48);
+    EXPECT_LE(differing(sdl, ours, 3), 600u);
 }
 
 // A battle's coin texts are large and each comes in a few colours: the lines kept stay within

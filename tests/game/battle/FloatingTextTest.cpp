@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "game/battle/CoinPayment.h"
 #include "game/battle/FloatingText.h"
 #include "game/core/Utility.h"
@@ -12,12 +14,13 @@ namespace {
 
 struct CoinTexts : BattleScene {
     // Where the lines of coin texts shown over `creature` now start (world units).
-    std::vector<glm::vec3> show(const FloatingText& pref, engine::GameObject& creature, int count, float x) {
+    std::vector<glm::vec3> show(const FloatingText& pref, engine::GameObject& creature, int count, float x,
+                                const std::string& caption = "10$") {
         std::vector<glm::vec3> starts;
         for (int i = 0; i < count; ++i) {
             engine::GameObject& text = pref.instantiate(creature);
             text.transform.set_local_position({x, 0.0f, 0.0f});
-            pref.show(text, "10$", 1.0f);
+            pref.show(text, caption, 1.0f);
             starts.push_back(text.find("Canvas")->transform.position());
         }
         return starts;
@@ -52,6 +55,33 @@ TEST_F(CoinTexts, TextsBornTogetherStartALineOrACaptionApartAndLoneOnesStayLow) 
     seconds(1.1);
     const std::vector<glm::vec3> later = show(own, struck, 1, 0.2f);
     EXPECT_NEAR(later[0].y, lowest, 1e-4f);
+}
+
+TEST_F(CoinTexts, TwoTextsSideBySideKeepAsMuchRoomAsTheirCaptionsTake) {
+    arena_with({{12, 'm', 3}});
+    engine::GameObject& struck = monster_at(12).game_object();
+    const FloatingText& own = monster_at(12).text_pref;
+    constexpr float kApart = 1.1f;  // world units between the two texts' middles
+    struct Case {
+        std::string caption;
+        bool room_enough;  // both fit side by side at their own height
+    };
+    for (const Case& c : {Case{"10$", true}, Case{"15851$", false}}) {
+        seconds(1.1);  // the round before has risen and faded
+        engine::Text measured;
+        measured.text = c.caption;
+        measured.font_size = own.font_size;
+        measured.bold = true;
+        const float width = measured.preferred_width() * 0.01f;  // a canvas pixel is a hundredth of a unit
+        ASSERT_EQ(width < kApart, c.room_enough) << c.caption;
+        const glm::vec3 left = show(own, struck, 1, 0.0f, c.caption).front();
+        const glm::vec3 right = show(own, struck, 1, kApart, c.caption).front();
+        const glm::vec3 d = glm::abs(left - right);
+        EXPECT_TRUE(d.y >= 0.5f - 1e-4f || d.x >= width) << c.caption << ": the two overlap";
+        if (c.room_enough) {
+            EXPECT_NEAR(d.y, 0.0f, 1e-4f) << c.caption << ": both stay at their own height";
+        }
+    }
 }
 
 TEST_F(CoinTexts, ATextThatWouldStartOnABarStartsClearAboveIt) {
