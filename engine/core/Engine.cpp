@@ -96,6 +96,7 @@ void Engine::swap_scene(const SceneEntry& entry) {
     active_.reset();  // the old scene's objects are destroyed here; handles to them read empty
     active_ = std::make_unique<Scene>(entry.name, entry.build_index);
     instantiate([&] { entry.build(*active_); });
+    ++scenes_loaded_;
     settings_->checkpoint();  // a scene load is a good moment to ask; the store folds its journal in off the frame
 }
 

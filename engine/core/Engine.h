@@ -53,6 +53,8 @@ public:
     Scene& active_scene() { return *active_; }
     Scene& persistent_scene() { return *persistent_; }
     std::optional<int> build_index_of(std::string_view name) const;
+    // How many scenes have been loaded so far: a renderer tells a scene's first frame by it.
+    std::uint64_t scenes_loaded() const { return scenes_loaded_; }
     // Moves a root object into the scene that survives loads.
     void dont_destroy_on_load(GameObject& root);
     template <class T>
@@ -173,6 +175,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::shared_ptr<SceneLoad> pending_load_;
+    std::uint64_t scenes_loaded_ = 0;
 
     // Only live behaviours are stepped, and only for the calls their type has: the hidden
     // creatures of every cell, and the buttons' empty Update, cost nothing.

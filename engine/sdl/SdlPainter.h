@@ -45,6 +45,8 @@ public:
         pictures_.end_frame();
         shapes_kept_this_frame_ = 0;
     }
+    // This frame is a newly loaded scene's first (SdlPictureCache::scene_loaded).
+    void scene_loaded() { pictures_.scene_loaded(); }
 
     void triangles(std::span<const PaintVertex> vertices) override;
     void fill(std::span<const glm::vec2> outline, const glm::vec4& top, const glm::vec4& bottom) override;

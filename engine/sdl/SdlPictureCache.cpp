@@ -22,13 +22,19 @@ SdlPictureCache::~SdlPictureCache() {
 const SdlPictureCache::Picture* SdlPictureCache::find(std::uint64_t key) {
     const auto it = pictures_.find(key);
     if (it == pictures_.end()) return nullptr;
-    it->second.last_used = frame_;
+    used(it->second);
     return &it->second;
+}
+
+void SdlPictureCache::used(Picture& picture) {
+    picture.last_used = frame_;
+    if (frame_ == scene_first_frame_) picture.kept_for_scene = true;
 }
 
 const SdlPictureCache::Picture& SdlPictureCache::keep(std::uint64_t key, Picture picture) {
     if (pictures_.contains(key)) drop(key);
-    picture.last_used = frame_;
+    picture.kept_for_scene = false;
+    used(picture);
     bytes_ += picture.bytes();
     ++made_;
     return pictures_[key] = std::move(picture);
@@ -39,17 +45,24 @@ bool SdlPictureCache::seen_last_frame(std::uint64_t key) { return seen_.ask(key)
 void SdlPictureCache::end_frame() {
     ++frame_;
     seen_.end_frame();
-    std::uint64_t oldest = frame_;
-    for (const auto& [key, p] : pictures_) oldest = std::min(oldest, p.last_used);
+    std::uint64_t oldest = frame_;  // of the pictures that may go for being unused
+    for (const auto& [key, p] : pictures_)
+        if (!p.kept_for_scene) oldest = std::min(oldest, p.last_used);
     if (bytes_ <= budget_ && frame_ - oldest <= kKeepFrames) return;  // most frames: nothing to let go
     std::vector<std::pair<std::uint64_t, std::uint64_t>> by_age;  // last used, key
     by_age.reserve(pictures_.size());
     for (const auto& [key, p] : pictures_) by_age.emplace_back(p.last_used, key);
     std::sort(by_age.begin(), by_age.end());
     for (const auto& [last_used, key] : by_age) {
-        if (frame_ - last_used <= kKeepFrames && bytes_ <= budget_) break;
+        if (bytes_ <= budget_ && frame_ - last_used <= kKeepFrames) break;  // the rest are newer
+        if (bytes_ <= budget_ && pictures_.at(key).kept_for_scene) continue;
         drop(key);
     }
+}
+
+void SdlPictureCache::scene_loaded() {
+    scene_first_frame_ = frame_;
+    for (auto& [key, p] : pictures_) p.kept_for_scene = p.last_used == frame_;
 }
 
 void SdlPictureCache::drop(std::uint64_t key) {

@@ -15,7 +15,11 @@ namespace engine::sdl {
 
 // Pictures kept as textures (or as pixels in memory) by what they show (a key the drawing gives), so a creature's
 // frame is painted once and then only copied. Bounded: pictures unused for a while go,
-// and past the byte budget the least recently used go first.
+// and past the byte budget the least recently used go first. What a newly loaded scene's
+// first frame shows (the board's tiles and creatures, the HUD) is kept until the next
+// scene's first frame however long it goes unused, within the budget: the next level and a
+// retry load the same board again after a battle and its result panel, which hide it for
+// longer than that.
 class SdlPictureCache {
 public:
     struct Picture {
@@ -24,6 +28,7 @@ public:
         glm::ivec2 offset{0};            // of the texture's top left from the picture's origin, in texture pixels
         glm::ivec2 size{0};              // of the texture: the part of the picture that was painted
         std::uint64_t last_used = 0;
+        bool kept_for_scene = false;  // shown in the first frame of the scene loaded last
         std::size_t bytes() const { return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u; }
     };
 
@@ -42,6 +47,9 @@ public:
     bool seen_last_frame(std::uint64_t key);
     // Called once a frame: lets go of pictures not used for a while or over the budget.
     void end_frame();
+    // This frame is a newly loaded scene's first: what it uses, before or after this call,
+    // is kept for the scene.
+    void scene_loaded();
 
     std::size_t size() const { return pictures_.size(); }
     std::size_t bytes() const { return bytes_; }
@@ -51,12 +59,14 @@ public:
 
 private:
     void drop(std::uint64_t key);
+    void used(Picture& picture);
 
     std::size_t budget_;
     std::unordered_map<std::uint64_t, Picture> pictures_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t made_ = 0;
+    std::uint64_t scene_first_frame_ = ~std::uint64_t{0};  // none yet
     AskedTwoFramesRunning<std::unordered_set<std::uint64_t>> seen_;
 };
 

@@ -44,6 +44,14 @@ void SdlRenderer::draw_frame(Engine& engine, Painter& target) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Letterbox view(kCanvas, glm::vec2(w, h));
+    const bool prepared = !preparing_.empty();
+    if (prepared) {
+        // Painted where the clear below paints over it.
+        painter_->begin(view, software_screen());
+        for (const auto& draw : preparing_) draw(*painter_);
+        preparing_.clear();
+        painter_->flush();
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const Camera* camera = Camera::main();
@@ -56,13 +64,20 @@ void SdlRenderer::draw_frame(Engine& engine, Painter& target) {
     const bool covered = camera && world_.covers(engine, *camera, {{0.0f, 0.0f}, kCanvas});
     // One clear when the canvas fills the output; black bars and the canvas when it does not.
     SDL_SetRenderDrawColor(renderer_, bars ? 0 : back.r, bars ? 0 : back.g, bars ? 0 : back.b, 255);
-    if (bars || !covered) SDL_RenderClear(renderer_);
+    if (bars || !covered || prepared) SDL_RenderClear(renderer_);
     if (bars && !covered) {
         const SDL_FRect canvas{area.min.x, area.min.y, area.size().x, area.size().y};
         SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, 255);
         SDL_RenderFillRectF(renderer_, &canvas);
     }
     painter_->begin(view, software_screen());
+    if (engine.scenes_loaded() != scenes_drawn_) {
+        // What a scene shows first is kept until the next scene's first frame: loaded again, it
+        // shows the same board and HUD at once.
+        scenes_drawn_ = engine.scenes_loaded();
+        painter_->scene_loaded();
+        text_->scene_loaded();
+    }
     if (camera) world_.draw(engine, *camera, target);
     for (const Canvas* c : CanvasDrawer::screen_canvases(engine)) canvases_.draw(*c, target);
     painter_->flush();

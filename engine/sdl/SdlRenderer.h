@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/CanvasDrawer.h"
@@ -28,6 +31,7 @@ public:
     ~SdlRenderer() override;
 
     void render(Engine& engine) override;
+    void prepare(std::function<void(Painter&)> draw) override { preparing_.push_back(std::move(draw)); }
     bool save_screenshot(const std::string& path) override { return save_screenshot_seen(path, Vision::Normal); }
     bool save_screenshot_seen(const std::string& path, Vision vision) override;
     CoverageReport check_coverage(Engine& engine) override;
@@ -52,6 +56,8 @@ private:
     std::unique_ptr<SdlTextCache> text_;
     std::unique_ptr<SdlTextMeasurer> measurer_;
     std::unique_ptr<SdlPainter> painter_;
+    std::vector<std::function<void(Painter&)>> preparing_;
+    std::uint64_t scenes_drawn_ = 0;  // the engine's count of scenes loaded, at the last frame drawn
     CanvasDrawer canvases_;
     WorldDrawer world_;
 };

@@ -63,14 +63,14 @@ int SdlTextCache::point_size_for(float pixel_size) {
 TTF_Font* SdlTextCache::font(int point_size, bool bold) {
     const auto key = std::make_pair(point_size, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) {
-        it->second.last_used = frame_;
+        used(it->second);
         return it->second.font;
     }
     const std::vector<unsigned char>& bytes = bold ? bold_bytes_ : regular_bytes_;
     TTF_Font* f = bytes.empty() ? nullptr
                                 : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, point_size);
     if (!f) spdlog::error("text: cannot open font {}: {}", bold ? kBoldFont : kRegularFont, TTF_GetError());
-    fonts_[key] = {f, frame_};
+    used(fonts_[key] = {f});
     return f;
 }
 
@@ -141,9 +141,9 @@ const SdlTextCache::Line* SdlTextCache::rendered(Key key) {
         if (entry.line.texture) SDL_SetTextureBlendMode(entry.line.texture, SDL_BLENDMODE_BLEND);
         if (lines_.size() >= kMaxLines) let_go();
         bytes_ += entry.bytes();
-        it = lines_.emplace(std::move(key), entry).first;
+        it = lines_.emplace(std::move(key), std::move(entry)).first;
     }
-    it->second.last_used = frame_;
+    used(it->second);
     return &it->second.line;
 }
 
@@ -154,11 +154,17 @@ void SdlTextCache::end_frame() {
     let_go();
 }
 
+void SdlTextCache::scene_loaded() {
+    scene_first_frame_ = frame_;
+    for (auto& [key, f] : fonts_) f.kept_for_scene = f.last_used == frame_;
+    for (auto& [key, entry] : lines_) entry.kept_for_scene = entry.last_used == frame_;
+}
+
 void SdlTextCache::let_go() {
     // Each size is a font of its own with its glyphs: a battle's coin texts, seen from many
     // distances, would keep dozens open.
     for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (frame_ - it->second.last_used > kKeepFontFrames) {
+        if (frame_ - it->second.last_used > kKeepFontFrames && !it->second.kept_for_scene) {
             if (it->second.font) TTF_CloseFont(it->second.font);
             it = fonts_.erase(it);
         } else {
@@ -166,7 +172,8 @@ void SdlTextCache::let_go() {
         }
     }
     for (auto it = lines_.begin(); it != lines_.end();) {
-        if (frame_ - it->second.last_used > kKeepFrames || lines_.size() > kMaxLines) it = drop(it);
+        const bool unused = frame_ - it->second.last_used > kKeepFrames && !it->second.kept_for_scene;
+        if (unused || lines_.size() > kMaxLines) it = drop(it);
         else ++it;
     }
     if (bytes_ <= kBudget) return;

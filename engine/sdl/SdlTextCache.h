@@ -21,7 +21,10 @@ namespace engine::sdl {
 // counters and captions repeat frame after frame, so each distinct line is rasterised
 // once and reused until it has gone unused for a while. A line drawn the same two frames
 // running is rendered in its colour and alpha, so it copies without the per-pixel tint
-// SDL's software renderer would pay.
+// SDL's software renderer would pay. The lines and font sizes a newly loaded scene's first
+// frame uses are kept until the next scene's first frame however long they go unused
+// (within the budget): the next level and a retry load the same HUD again after a battle
+// and its result panel, which hide most of it.
 class SdlTextCache {
 public:
     struct Line {
@@ -53,6 +56,9 @@ public:
     Copy coverage(std::string_view utf8, float pixel_size, bool bold, std::uint32_t rgba);
     // Called once a frame: drops lines not drawn for a while.
     void end_frame();
+    // This frame is a newly loaded scene's first: what it uses, before or after this call,
+    // is kept for the scene.
+    void scene_loaded();
     std::size_t cached_lines() const { return lines_.size(); }
     std::size_t bytes() const { return bytes_; }
 
@@ -71,11 +77,13 @@ private:
     struct OpenFont {
         TTF_Font* font = nullptr;  // null: it could not be opened
         std::uint64_t last_used = 0;
+        bool kept_for_scene = false;
     };
     std::map<std::pair<int, bool>, OpenFont> fonts_;
     struct Entry {
         Line line;
         std::uint64_t last_used = 0;
+        bool kept_for_scene = false;
         std::size_t bytes() const {
             return static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height) * (line.texture ? 4u : 1u);
         }
@@ -90,6 +98,12 @@ private:
     int rendered_this_frame_ = 0;  // lines rendered in their colour this frame
     AskedTwoFramesRunning<std::set<Key, std::less<>>> asked_;  // translucent lines asked for this frame and the one before
     std::uint64_t frame_ = 0;
+    std::uint64_t scene_first_frame_ = ~std::uint64_t{0};  // none yet
+    template <class Kept>
+    void used(Kept& kept) {
+        kept.last_used = frame_;
+        if (frame_ == scene_first_frame_) kept.kept_for_scene = true;
+    }
 };
 
 }  // namespace engine::sdl

@@ -70,7 +70,56 @@ engine::PaintRect placed(const engine::PaintRect& box, float facing) {
     return {{-box.max.x, box.min.y}, {-box.min.x, box.max.y}};
 }
 
+// A creature's two kept pictures, its feet at `anchor`, `units` canvas pixels to a unit of its drawing.
+void creature_pictures(engine::Painter& painter, CharacterType family, int level, const CreatureFrame& frame, float facing,
+                       const glm::vec4& tint, glm::vec2 anchor, float units, glm::vec2 stretch) {
+    PictureKey shadow_key;
+    shadow_key.add(std::string_view("shadow")).add(family).add(level).add(frame.pose.state).add(frame.index).add(tint.a);
+    painter.picture(shadow_key.value(), CreatureArt::shadow_bounds(family, level), kCreatureDetail, anchor, glm::vec2(units),
+                    [&](engine::Painter& p, glm::vec2 origin, glm::vec2 scale) {
+                        CreatureArt::draw_shadow(engine::Pen(p).translated(origin).scaled(scale), family, level, frame.pose, tint);
+                    });
+    // The squash of a blow stretches the copy: one picture serves every step of it.
+    PictureKey body_key;
+    body_key.add(family).add(level).add(frame.pose.state).add(frame.index).add(facing).add(tint);
+    const glm::vec2 at = anchor + glm::vec2(0.0f, frame.lift * stretch.y * units);
+    painter.picture(body_key.value(), placed(CreatureArt::bounds(family, level, frame.pose.state), facing),
+                    kCreatureDetail, at, stretch * units, [&](engine::Painter& p, glm::vec2 origin, glm::vec2 scale) {
+                        const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * scale);
+                        CreatureArt::draw_body(pen, family, level, frame.pose, tint);
+                    });
+}
+
+// A creature's level badge, kept as a picture, centred on `at`: thirty-odd badges of a few
+// levels each frame, the same every time. Returns the box it covers around `at`.
+engine::PaintRect badge_picture(engine::Painter& painter, int level, bool enemy, float alpha, glm::vec2 at) {
+    PictureKey key;
+    key.add(std::string_view("badge")).add(level).add(enemy).add(alpha);
+    const engine::PaintRect box = CreatureArt::badge_bounds(enemy);
+    const glm::vec2 margin(2.0f);
+    painter.picture(key.value(), {box.min - margin, box.max + margin}, 1.0f, at, glm::vec2(1.0f),
+                    [&](engine::Painter& p, glm::vec2 origin, glm::vec2 scale) {
+                        CreatureArt::draw_badge(engine::Pen(p).translated(origin).scaled(scale), level, enemy, alpha);
+                    });
+    return box;
+}
+
 }  // namespace
+
+void GameArt::prepare_standing(engine::Painter& painter, CharacterType family, int level, bool enemy) {
+    // Both frames of the idle pose (eyes open, blinking), found at moments of the pose as the board shows them.
+    bool prepared[2] = {false, false};
+    CreaturePose pose;
+    for (pose.time = 0.0; pose.time < 8.0 && !(prepared[0] && prepared[1]); pose.time += 0.04) {
+        const CreatureFrame frame = CreatureArt::frame_for(family, level, pose);
+        if (frame.index > 1 || prepared[frame.index]) continue;
+        prepared[frame.index] = true;
+        // The player's side faces up the field, which is drawn facing right; the enemy's faces down it.
+        const float facing = enemy ? -1.0f : 1.0f;
+        creature_pictures(painter, family, level, frame, facing, glm::vec4(1.0f), {0.0f, 0.0f}, 1.0f, glm::vec2(1.0f));
+    }
+    badge_picture(painter, level, enemy, 1.0f, {0.0f, 0.0f});
+}
 
 void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& painter, CharacterType family) {
     const int level = std::max(1, sight.visual.variant);
@@ -98,21 +147,7 @@ void GameArt::draw_creature(const engine::VisualSight& sight, engine::Painter& p
         engine::Pen(painter).translated(sight.anchor).scaled(units).ellipse({0.0f, 0.0f}, {48.0f, 14.0f},
                                                                              engine::with_alpha(engine::rgb(0xFFE066), 0.75f));
     if (marked) side_marker(engine::Pen(painter).translated(sight.anchor).scaled(units), enemy, tint.a);
-    PictureKey shadow_key;
-    shadow_key.add(std::string_view("shadow")).add(family).add(level).add(frame.pose.state).add(frame.index).add(tint.a);
-    painter.picture(shadow_key.value(), CreatureArt::shadow_bounds(family, level), kCreatureDetail, sight.anchor, glm::vec2(units),
-                    [&](engine::Painter& p, glm::vec2 origin, glm::vec2 scale) {
-                        CreatureArt::draw_shadow(engine::Pen(p).translated(origin).scaled(scale), family, level, frame.pose, tint);
-                    });
-    // The squash of a blow stretches the copy: one picture serves every step of it.
-    PictureKey body_key;
-    body_key.add(family).add(level).add(frame.pose.state).add(frame.index).add(facing).add(tint);
-    const glm::vec2 at = sight.anchor + glm::vec2(0.0f, frame.lift * stretch.y * units);
-    painter.picture(body_key.value(), placed(CreatureArt::bounds(family, level, frame.pose.state), facing),
-                    kCreatureDetail, at, stretch * units, [&](engine::Painter& p, glm::vec2 origin, glm::vec2 scale) {
-                        const engine::Pen pen = engine::Pen(p).translated(origin).scaled(glm::vec2(facing, 1.0f) * scale);
-                        CreatureArt::draw_body(pen, family, level, frame.pose, tint);
-                    });
+    creature_pictures(painter, family, level, frame, facing, tint, sight.anchor, units, stretch);
     if (!marked) return;
     // The badge goes beside the end of the health bar nearer the middle of the screen, where
     // the bar never reaches and the buttons at the screen's sides do not lie; in the middle,
@@ -159,16 +194,7 @@ void GameArt::draw_world_overlay(engine::Painter& painter) {
             if (clear(at)) break;
         }
         taken.push_back({at - half, at + glm::vec2(half.x, half.y * 1.1f)});
-        // Kept as a picture: thirty-odd badges of a few levels each frame, the same every time.
-        PictureKey key;
-        key.add(std::string_view("badge")).add(badge.level).add(badge.enemy).add(badge.alpha);
-        const engine::PaintRect box = CreatureArt::badge_bounds(badge.enemy);
-        const glm::vec2 margin(2.0f);
-        painter.picture(key.value(), {box.min - margin, box.max + margin}, 1.0f, at, glm::vec2(1.0f),
-                        [&](engine::Painter& p, glm::vec2 origin, glm::vec2 scale) {
-                            CreatureArt::draw_badge(engine::Pen(p).translated(origin).scaled(scale), badge.level, badge.enemy,
-                                                    badge.alpha);
-                        });
+        const engine::PaintRect box = badge_picture(painter, badge.level, badge.enemy, badge.alpha, at);
         painter.keep_clear({at + box.min, at + box.max});
     }
     badges_.clear();

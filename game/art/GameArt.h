@@ -18,6 +18,10 @@ public:
     void draw_world_overlay(engine::Painter& painter) override;
     bool draw_icon(std::string_view name, const engine::PaintRect& box, const glm::vec4& tint,
                    engine::Painter& painter) override;
+    // Draws the pictures a creature standing still is shown from (both frames of its idle pose
+    // and its level badge), on the board or, `enemy`, in the enemy zone, so that they are made
+    // before it is shown.
+    static void prepare_standing(engine::Painter& painter, CharacterType family, int level, bool enemy);
 
 private:
     static bool draw_portrait(std::string_view name, const engine::PaintRect& box, const glm::vec4& tint,

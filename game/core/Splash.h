@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 
 // The start screen: fills its bar for seven seconds whatever else is loading, then
-// loads the main scene (on a later launch through the ads facade's hand-over).
+// loads the main scene (on a later launch through the ads facade's hand-over). Meanwhile
+// the creatures of the saved board are drawn ahead, unseen, so that the main scene's first
+// frame finds their pictures made.
 class Splash : public engine::Behaviour {
 public:
     static constexpr float TIME_TO_LOAD = 7.0f;
@@ -25,4 +27,5 @@ public:
 
 private:
     engine::Routine fill_bar();
+    engine::Routine prepare_board();
 };

@@ -52,3 +52,34 @@ TEST(SdlPictureCache, KeepingAKeyAgainReplacesItsPicture) {
     EXPECT_EQ(cache.bytes(), 2 * kTenByTen);
     EXPECT_EQ(cache.find(7)->size, glm::ivec2(20, 10));
 }
+
+// What a newly loaded scene's first frame uses stays, however long unused, until the next
+// scene's first frame; what later frames use goes after ten seconds as before; and over the
+// budget the least recently used go first, kept for the scene or not.
+TEST(SdlPictureCache, PicturesOfAScenesFirstFrameStayUntilTheNextScenesFirstFrame) {
+    SdlPictureCache cache(4 * kTenByTen);
+    cache.keep(1, sized(10, 10));  // used by the scene before, and by the new one's first frame
+    cache.end_frame();
+    cache.scene_loaded();
+    ASSERT_NE(cache.find(1), nullptr);
+    cache.keep(2, sized(10, 10));  // made in the first frame
+    cache.end_frame();
+    cache.keep(3, sized(10, 10));  // made in a later frame
+    for (int frame = 0; frame < 700; ++frame) cache.end_frame();
+    EXPECT_NE(cache.find(1), nullptr);
+    EXPECT_NE(cache.find(2), nullptr);
+    EXPECT_EQ(cache.find(3), nullptr);
+
+    cache.end_frame();
+    cache.scene_loaded();  // the next scene's first frame shows 2 only
+    cache.find(2);
+    for (int frame = 0; frame < 601; ++frame) cache.end_frame();
+    EXPECT_EQ(cache.find(1), nullptr);
+    EXPECT_NE(cache.find(2), nullptr);
+
+    cache.end_frame();
+    for (std::uint64_t key = 10; key < 14; ++key) cache.keep(key, sized(10, 10));
+    cache.end_frame();
+    EXPECT_EQ(cache.find(2), nullptr) << "over the budget, kept for the scene is no shelter";
+    EXPECT_EQ(cache.bytes(), 4 * kTenByTen);
+}

@@ -172,3 +172,24 @@ TEST(SdlSteadyDrawing, TextLinesStayWithinTheirBudget) {
     EXPECT_GT(largest * 25, std::size_t{12} << 20) << "the lines are too small to test the budget";
     EXPECT_LE(frames.text.bytes(), (std::size_t{3} << 20) + largest);
 }
+
+// The lines a newly loaded scene's first frame draws (its HUD) stay, however long unused, until
+// the next scene's first frame; a line first drawn later goes after half a second as before.
+TEST(SdlSteadyDrawing, LinesOfAScenesFirstFrameStayUntilTheNextScenesFirstFrame) {
+    Frames frames;
+    ASSERT_TRUE(frames.text.has_fonts());
+    frames.text.scene_loaded();
+    const auto* hud = frames.text.line("LEVEL 3/150", 40.0f, true, 0xFFFFFFFF).line;
+    ASSERT_NE(hud, nullptr);
+    frames.text.end_frame();
+    frames.text.line("+25", 40.0f, true, 0xFFFFFFFF);
+    for (int frame = 0; frame < 200; ++frame) frames.text.end_frame();
+    EXPECT_EQ(frames.text.cached_lines(), 1u);
+    EXPECT_EQ(frames.text.line("LEVEL 3/150", 40.0f, true, 0xFFFFFFFF).line, hud) << "the same line, not rendered again";
+
+    frames.text.end_frame();
+    frames.text.scene_loaded();  // the next scene shows another line first
+    frames.text.line("LEVEL 4/150", 40.0f, true, 0xFFFFFFFF);
+    for (int frame = 0; frame < 31; ++frame) frames.text.end_frame();
+    EXPECT_EQ(frames.text.cached_lines(), 1u) << "the line of the scene before went";
+}

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "engine/audio/AudioBackend.h"
+#include "engine/render/RenderBackend.h"
+#include "game/content/GameContent.h"
 #include "game/core/ProcessState.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefManager.h"
@@ -28,6 +33,18 @@ struct Startup : ::testing::Test {
         t.engine.input().push({engine::InputEvent::Kind::BackDown});
         t.engine.input().push({engine::InputEvent::Kind::BackUp});
         t.frames(2);
+    }
+};
+// Counts what the game asks it to prepare, frame by frame, and draws nothing.
+struct PreparingRenderer : engine::RenderBackend {
+    std::vector<int> asked_per_frame{0};
+    void render(engine::Engine&) override { asked_per_frame.push_back(0); }
+    bool save_screenshot(const std::string&) override { return false; }
+    void prepare(std::function<void(engine::Painter&)>) override { ++asked_per_frame.back(); }
+    int asked() const {
+        int n = 0;
+        for (int a : asked_per_frame) n += a;
+        return n;
     }
 };
 }  // namespace
@@ -147,4 +164,29 @@ TEST_F(Startup, LoadingRecordingOfTheMainSceneIsAnnotatedTwoAndADoubleStopIsPass
     EXPECT_EQ(event["annotation"]["scene"], 2);
     EXPECT_EQ(calls[calls.size() - 2]["error"], "InvalidHandle");
     EXPECT_EQ(calls[calls.size() - 1]["error"], "InvalidHandle");
+}
+
+// While the bar fills, the splash has the creatures the main scene will show first drawn
+// ahead: each family and level of the saved board and of the current level's enemies once,
+// one a frame.
+TEST_F(Startup, TheSplashPreparesTheSavedBoardAndTheLevelsEnemiesOneAFrame) {
+    auto owned = std::make_unique<PreparingRenderer>();
+    PreparingRenderer& renderer = *owned;
+    t.engine.set_renderer(std::move(owned));
+    t.engine.load_scene_now(0);
+    GameManager* profile = GameManager::instance.get();
+    ASSERT_NE(profile, nullptr);
+    const int level_index = 4;
+    profile->SetLevel(level_index);
+    profile->set_save_monster(0, 6);
+    profile->set_save_monster(1, 6);  // the same level twice: prepared once
+    profile->set_save_warrior(2, 3);
+    profile->set_save_monster(3, 999);  // not a level: left out, as the board leaves it out
+    profile->set_save_monster(12, 0);   // the new player's first monster
+    std::set<std::tuple<CharacterType, int>> enemies;
+    for (const EnemyPlacement& e : GameContent::get().levels[level_index].enemies) enemies.emplace(e.family, e.level);
+    ASSERT_FALSE(enemies.empty());
+    seconds(2.0);
+    EXPECT_EQ(renderer.asked(), static_cast<int>(2 + enemies.size()));
+    for (int asked : renderer.asked_per_frame) EXPECT_LE(asked, 1);
 }
