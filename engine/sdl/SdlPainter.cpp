@@ -56,6 +56,20 @@ void SdlPainter::begin(const Letterbox& view, SDL_Surface* screen) {
 
 void SdlPainter::flush() {
     if (batch_.empty()) return;
+    if (on_screen_directly()) {
+        // SDL's software renderer sets up every triangle of a batch on its own, through a
+        // scratch surface for a translucent one.
+        SDL_RenderFlush(renderer_);
+        const PixelBox clip = screen_clip();
+        auto corner = [](const SDL_Vertex& v) {
+            return Corner{v.position.x, v.position.y,
+                          static_cast<std::uint32_t>(v.color.r) << 24 | static_cast<std::uint32_t>(v.color.g) << 16 |
+                              static_cast<std::uint32_t>(v.color.b) << 8 | v.color.a};
+        };
+        for (std::size_t i = 0; i + 2 < batch_.size(); i += 3) fill_triangle(corner(batch_[i]), corner(batch_[i + 1]), corner(batch_[i + 2]), clip, screen_);
+        batch_.clear();
+        return;
+    }
     // Opaque runs are written straight in: SDL's software renderer blends each triangle
     // through a scratch surface of its own.
     SDL_SetRenderDrawBlendMode(renderer_, batch_opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -141,7 +141,7 @@ const SdlTextCache::Line* SdlTextCache::rendered(Key key) {
         if (entry.line.texture) SDL_SetTextureBlendMode(entry.line.texture, SDL_BLENDMODE_BLEND);
         if (lines_.size() >= kMaxLines) let_go();
         bytes_ += entry.bytes();
-        it = lines_.emplace(std::move(key), entry).first;
+        it = lines_.emplace(std::move(key), std::move(entry)).first;
     }
     used(it->second);
     return &it->second.line;

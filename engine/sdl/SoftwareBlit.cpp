@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <cstddef>
 #include <vector>
@@ -142,11 +143,67 @@ void fill_over(int y, int x0, int x1, std::uint32_t rgba, const PixelScreen& scr
     std::uint32_t* to = screen.pixels + static_cast<std::ptrdiff_t>(y) * screen.pitch;
     const std::uint32_t alpha = rgba & 0xFFu;
     const std::uint32_t pixel = (scale(rgba >> 8, alpha) & 0x00FFFFFFu) | alpha << 24;
-    if (alpha == 255u) {
-        std::fill(to + x0, to + x1, pixel);
+    if (alpha == 255u) {  // four pixels a store: the field fills the whole screen this way
+        std::uint32_t* at = to + x0;
+        const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+        for (; at + 4 <= to + x1; at += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+        for (; at < to + x1; ++at) *at = pixel;
         return;
     }
     for (int x = x0; x < x1; ++x) to[x] = pixel + scale(to[x], 255u - alpha);
+}
+
+void fill_triangle(const Corner& a, const Corner& b, const Corner& c, const PixelBox& clip, const PixelScreen& screen) {
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (area == 0.0f) return;
+    const float top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
+    const int y0 = std::max({static_cast<int>(std::ceil(top - 0.5f)), clip.y0, 0});
+    const int y1 = std::min({static_cast<int>(std::ceil(bottom - 0.5f)), clip.y1, screen.height});
+    const bool flat = a.rgba == b.rgba && b.rgba == c.rgba;
+    // Each channel as a plane over the screen: its value at a's place, and its steps across and down.
+    float at_a[4], across[4], down[4];
+    for (int i = 0; i < 4; ++i) {
+        const int shift = 24 - 8 * i;
+        const float va = static_cast<float>(a.rgba >> shift & 0xFFu), vb = static_cast<float>(b.rgba >> shift & 0xFFu),
+                    vc = static_cast<float>(c.rgba >> shift & 0xFFu);
+        at_a[i] = va;
+        across[i] = ((vb - va) * (c.y - a.y) - (vc - va) * (b.y - a.y)) / area;
+        down[i] = ((vc - va) * (b.x - a.x) - (vb - va) * (c.x - a.x)) / area;
+    }
+    const Corner* corners[3] = {&a, &b, &c};
+    for (int row = y0; row < y1; ++row) {
+        const float yc = static_cast<float>(row) + 0.5f;
+        float left = 1e30f, right = -1e30f;
+        for (int e = 0; e < 3; ++e) {
+            // Each edge worked out from its upper end, so two triangles sharing it find the same x.
+            const Corner* p = corners[e];
+            const Corner* q = corners[(e + 1) % 3];
+            if (q->y < p->y || (q->y == p->y && q->x < p->x)) std::swap(p, q);
+            if (p->y <= yc && q->y > yc) {
+                const float x = p->x + (q->x - p->x) * (yc - p->y) / (q->y - p->y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        const int x0 = std::max({static_cast<int>(std::ceil(left - 0.5f)), clip.x0, 0});
+        const int x1 = std::min({static_cast<int>(std::ceil(right - 0.5f)), clip.x1, screen.width});
+        if (x0 >= x1) continue;
+        if (flat) {
+            fill_over(row, x0, x1, a.rgba, screen);
+            continue;
+        }
+        std::uint32_t* to = screen.pixels + static_cast<std::ptrdiff_t>(row) * screen.pitch;
+        for (int x = x0; x < x1; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - a.x, dy = yc - a.y;
+            std::uint32_t rgba = 0;
+            for (int i = 0; i < 4; ++i) {
+                const float v = std::clamp(at_a[i] + across[i] * dx + down[i] * dy, 0.0f, 255.0f);
+                rgba |= static_cast<std::uint32_t>(v + 0.5f) << (24 - 8 * i);
+            }
+            const std::uint32_t alpha = rgba & 0xFFu;
+            over(to[x], (scale(rgba >> 8, alpha) & 0x00FFFFFFu) | alpha << 24);
+        }
+    }
 }
 
 void premultiply(std::uint32_t* pixels, std::size_t count) {

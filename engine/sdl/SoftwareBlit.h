@@ -36,6 +36,17 @@ void blit_coverage(const std::uint8_t* coverage, int width, int height, int x, i
 // Lays `rgba` (0xRRGGBBAA) over pixels x0 .. x1 - 1 of row y.
 void fill_over(int y, int x0, int x1, std::uint32_t rgba, const PixelScreen& screen);
 
+// A corner of a triangle: where it lies on the screen, and its colour (0xRRGGBBAA).
+struct Corner {
+    float x = 0.0f, y = 0.0f;
+    std::uint32_t rgba = 0;
+};
+
+// Lays a triangle over the screen, its corners' colours mixed across it, only inside `clip`:
+// the pixels whose centres lie inside it, those on an edge going to one side only, so a fan
+// of triangles covers each pixel once.
+void fill_triangle(const Corner& a, const Corner& b, const Corner& c, const PixelBox& clip, const PixelScreen& screen);
+
 // Premultiplies 0xAARRGGBB pixels by their alpha, in place.
 void premultiply(std::uint32_t* pixels, std::size_t count);
 

@@ -11,8 +11,10 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -40,6 +42,8 @@ constexpr std::array<const char*, 2> kJournalSuffixes{"-wal", "-shm"};
 
 // Another program (the sqlite3 tool) may hold the file for a moment; waiting beats losing a save.
 constexpr int kBusyTimeoutMs = 1000;
+// How often the store's thread tries a checkpoint that finds the journal's index busy.
+constexpr int kFoldAttempts = 5;
 
 using Kind = SettingsError::Kind;
 
@@ -292,15 +296,18 @@ void SqliteSettingsStore::Closer::operator()(sqlite3_stmt* statement) const {
 // Between checkpoints it also holds a read on the journal's end, on a third connection. A commit that finds
 // the journal wholly folded in and nobody reading it starts it again from its beginning, and that commit
 // waits for a disk sync of the new journal header (6 to 16 ms): with the read held, the frame thread's
-// commits append instead. Only a journal past kCheckpointPages is let go, so that it starts again (one such
-// commit in about 4 MB of saves) and is cut back to kJournalSizeLimit.
+// commits append instead. A journal past kCheckpointPages is started again here, by a commit of this thread's
+// own made while the frame thread's commits wait for the next frame (one such commit in about 4 MB of saves),
+// and cut back to kJournalSizeLimit.
 class SqliteSettingsStore::Worker {
 public:
-    // `keep_copy`: copy the save as it is now (a read begun here holds it) to its last good copy.
-    Worker(const fs::path& file, bool keep_copy)
+    // `keep_copy`: copy the save as it is now (a read begun here holds it) to its last good copy. `commits`:
+    // the lock every commit of the frame thread holds.
+    Worker(const fs::path& file, bool keep_copy, std::mutex& commits)
         : file_(file),
           db_(open_journal(file, keep_copy)),
           reader_(connect(file, SQLITE_OPEN_READWRITE)),
+          commits_(commits),
           copy_asked_(keep_copy),
           thread_(start_logging_thread([this] { run(); })) {}
 
@@ -347,12 +354,17 @@ private:
     // A connection finds the journal with its first read; until then a checkpoint through it does nothing.
     static Connection open_journal(const fs::path& file, bool hold_read) {
         Connection db = connect(file, SQLITE_OPEN_READWRITE);
+        // Its commit that starts the journal again saves as the game's do, and cuts the journal file back.
+        exec_or_throw(db.get(), fmt::format("PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit={}",
+                                            kJournalSizeLimit),
+                      file);
         exec_or_throw(db.get(), hold_read ? "BEGIN; SELECT count(*) FROM sqlite_master" : "SELECT count(*) FROM sqlite_master",
                       file);
         return db;
     }
 
     void run() {
+        sqlite3_wal_hook(db_.get(), &Worker::own_commit, this);
         std::unique_lock lock(mutex_);
         while (true) {
             wake_.wait(lock, [this] { return checkpoint_asked_ || copy_asked_ || release_asked_ || stopping_; });
@@ -370,7 +382,7 @@ private:
                 sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);  // ends the read that held the copy
             }
             if (checkpoint) {
-                if (release || journal_pages_.load() >= kCheckpointPages) {
+                if (release) {
                     end_hold();
                 } else if (commits_since_hold_.exchange(0) > 0) {
                     // Held before the checkpoint, while part of the journal is still to fold in: a read begun
@@ -379,13 +391,59 @@ private:
                     hold_journal_end();
                 }
                 // PASSIVE copies what is committed and waits for no one: a frame committing meanwhile goes on.
-                fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_PASSIVE);
+                const bool folded = fold_passively();
+                if (folded && !release && journal_pages_.load() >= next_restart_pages_) start_journal_again();
             }
             if (release) end_hold();
             lock.lock();
             running_ = false;
             idle_.notify_all();
         }
+    }
+
+    // True when the whole journal is in the file. A checkpoint finds the journal's index busy for a moment
+    // while a commit rewrites its header; it is tried again then, rather than left for the next scene load.
+    bool fold_passively() {
+        for (int attempt = 1;; ++attempt) {
+            int pages = 0, folded = 0;
+            const int result = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, &folded);
+            if (result == SQLITE_OK) return folded == pages;
+            if (result != SQLITE_BUSY || attempt == kFoldAttempts) {
+                spdlog::warn("save file {}: checkpoint not done: {}", file_.string(), sqlite3_errmsg(db_.get()));
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    // Called by SQLite after this thread's own commit, with the journal's length in pages.
+    static int own_commit(void* worker, sqlite3*, const char*, int pages) {
+        static_cast<Worker*>(worker)->journal_pages_.store(pages);
+        return SQLITE_OK;
+    }
+
+    // The frame thread's commits wait for the next frame meanwhile, so this thread's commit is the first on
+    // the journal wholly folded in: it starts the journal again, and this thread, not a frame, waits for the
+    // new header's disk sync. Another program reading the file at the journal's end keeps it from starting
+    // again: it is tried again once the journal has grown by another eighth of kCheckpointPages.
+    void start_journal_again() {
+        const std::lock_guard commits(commits_);
+        end_hold();
+        // What the frame thread committed since the read was taken.
+        if (fold_passively()) {
+            // Rewriting a mark with its own value changes no setting, but it is a commit.
+            const std::string rewrite = fmt::format("BEGIN IMMEDIATE; PRAGMA user_version={}; COMMIT", kSchemaVersion);
+            if (sqlite3_exec(db_.get(), rewrite.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+                spdlog::warn("save file {}: the journal was not started again: {}", file_.string(), sqlite3_errmsg(db_.get()));
+                sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            // Still long: someone reads at its end. Not tried again at every commit of the frame thread's.
+            const int pages = journal_pages_.load();
+            next_restart_pages_ = pages < kCheckpointPages ? kCheckpointPages : pages + kCheckpointPages / 8;
+        }
+        // No commit of the frame thread's can come in between: the read taken now holds the journal's new end.
+        commits_since_hold_.store(0);
+        hold_journal_end();
     }
 
     // On a connection of its own: one in the middle of a read may not checkpoint.
@@ -401,7 +459,9 @@ private:
     const fs::path file_;
     Connection db_;
     Connection reader_;     // holds the journal's end
+    std::mutex& commits_;
     bool holding_ = false;  // a read is open on reader_
+    int next_restart_pages_ = kCheckpointPages;  // the journal's length from which it is started again
     std::atomic<int> journal_pages_{0};
     std::atomic<int> commits_since_hold_{0};
     std::mutex mutex_;
@@ -433,7 +493,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& f
     Connection db = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     set_up_for_saving(db.get(), file);
     auto store = std::unique_ptr<SqliteSettingsStore>(new SqliteSettingsStore(file, std::move(db)));
-    store->worker_ = std::make_unique<Worker>(file, existed);
+    store->worker_ = std::make_unique<Worker>(file, existed, store->commits_);
     sqlite3_wal_hook(store->db_.get(), &SqliteSettingsStore::journal_grew, store->worker_.get());
     return store;
 }
@@ -546,12 +606,12 @@ void SqliteSettingsStore::set_up_for_saving(sqlite3* db, const fs::path& file) {
 SqliteSettingsStore::~SqliteSettingsStore() {
     // A read-only look (inspect) has nothing to save and must not touch the file.
     if (sqlite3_db_readonly(db_.get(), "main") == 1) return;
-    commit_pending();
+    commit_pending(true);
     sqlite3_wal_hook(db_.get(), nullptr, nullptr);
     worker_.reset();
     fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_TRUNCATE);
     if (commit_failing_) {
-        spdlog::error("save file {}: the last {} writes could not be saved", file_.string(), uncommitted_.size());
+        spdlog::error("save file {}: the last writes to {} keys could not be saved", file_.string(), unsaved_.size());
     } else if (!copy_to_backup(db_.get(), file_)) {
         spdlog::warn("save file {}: the copy beside it could not be refreshed", file_.string());
     }
@@ -562,6 +622,10 @@ SqliteSettingsStore::Statement SqliteSettingsStore::prepare(const char* sql) con
 }
 
 SqliteSettingsStore::Found SqliteSettingsStore::read(std::string_view key) {
+    if (has_unsaved()) {
+        if (const auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) return unsaved->second;
+        if (cleared_) return {SQLITE_NULL, std::int64_t{0}};
+    }
     if (in_frame_) {
         if (const auto kept = known_.find(key); kept != known_.end()) return kept->second;
     }
@@ -601,41 +665,55 @@ std::optional<std::string> SqliteSettingsStore::get_text(std::string_view key) {
 bool SqliteSettingsStore::has_key(std::string_view key) { return read(key).type != SQLITE_NULL; }
 
 void SqliteSettingsStore::set_int(std::string_view key, int value) {
-    write({Write::Kind::Set, std::string(key), std::int64_t{value}});
+    write(key, {SQLITE_INTEGER, std::int64_t{value}});
 }
 
 void SqliteSettingsStore::set_float(std::string_view key, double value) {
-    write({Write::Kind::Set, std::string(key), value});
+    write(key, {SQLITE_FLOAT, value});
 }
 
 void SqliteSettingsStore::set_text(std::string_view key, std::string_view value) {
-    write({Write::Kind::Set, std::string(key), std::string(value)});
+    write(key, {SQLITE_TEXT, std::string(value)});
 }
 
 void SqliteSettingsStore::delete_key(std::string_view key) {
-    write({Write::Kind::Delete, std::string(key), std::int64_t{0}});
+    write(key, {SQLITE_NULL, std::int64_t{0}});
 }
 
 void SqliteSettingsStore::clear() {
-    write({Write::Kind::Clear, "every key", std::int64_t{0}});
+    forget_reads();
+    unsaved_.clear();
+    cleared_ = true;
+    if (!in_frame_) commit_pending(true);
 }
 
 std::vector<SettingEntry> SqliteSettingsStore::all() {
-    sqlite3_stmt* statement = select_all_.get();
-    const StatementReset reset(statement);
-    std::vector<SettingEntry> entries;
-    int result = SQLITE_OK;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        SettingEntry entry{std::string(column_text(statement, 0)), std::int64_t{0}};
-        switch (sqlite3_column_type(statement, 1)) {
-            case SQLITE_INTEGER: entry.value = std::int64_t{sqlite3_column_int64(statement, 1)}; break;
-            case SQLITE_FLOAT: entry.value = sqlite3_column_double(statement, 1); break;
-            default: entry.value = std::string(column_text(statement, 1)); break;  // text, or a blob another tool wrote
+    // Sorted by key in byte order, as SQLite sorts text; the writes not yet in the file go over what it holds.
+    std::map<std::string, SettingValue> entries;
+    if (!cleared_) {
+        sqlite3_stmt* statement = select_all_.get();
+        const StatementReset reset(statement);
+        int result = SQLITE_OK;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+            SettingValue& value = entries[std::string(column_text(statement, 0))];
+            switch (sqlite3_column_type(statement, 1)) {
+                case SQLITE_INTEGER: value = std::int64_t{sqlite3_column_int64(statement, 1)}; break;
+                case SQLITE_FLOAT: value = sqlite3_column_double(statement, 1); break;
+                default: value = std::string(column_text(statement, 1)); break;  // text, or a blob another tool wrote
+            }
         }
-        entries.push_back(std::move(entry));
+        if (result != SQLITE_DONE) log_failure("list", "every key");
     }
-    if (result != SQLITE_DONE) log_failure("list", "every key");
-    return entries;
+    {
+        for (const auto& [key, found] : unsaved_) {
+            if (found.type == SQLITE_NULL) entries.erase(key);
+            else entries.insert_or_assign(key, found.value);
+        }
+    }
+    std::vector<SettingEntry> listed;
+    listed.reserve(entries.size());
+    for (auto& [key, value] : entries) listed.push_back({key, std::move(value)});
+    return listed;
 }
 
 void SqliteSettingsStore::begin_frame() {
@@ -651,7 +729,7 @@ void SqliteSettingsStore::begin_frame() {
 }
 
 void SqliteSettingsStore::end_frame() {
-    commit_pending();
+    commit_pending(false);
     in_frame_ = false;
     if (checkpoint_due_) {
         checkpoint_due_ = false;
@@ -661,7 +739,7 @@ void SqliteSettingsStore::end_frame() {
 
 void SqliteSettingsStore::checkpoint() {
     // Asked in the middle of a frame, the checkpoint is for that frame too: it is asked for right after the commit.
-    if (sqlite3_get_autocommit(db_.get()) == 0) {
+    if (in_frame_) {
         checkpoint_due_ = true;
         return;
     }
@@ -673,7 +751,7 @@ void SqliteSettingsStore::wait_for_background_work() {
 }
 
 void SqliteSettingsStore::flush() {
-    commit_pending();
+    commit_pending(true);
     if (commit_failing_) return;
     if (worker_) worker_->wait_until_idle(true);
     fold_journal(db_.get(), file_, SQLITE_CHECKPOINT_TRUNCATE);
@@ -681,70 +759,54 @@ void SqliteSettingsStore::flush() {
 
 // One transaction per frame: a purchase changes coins, price and board together, and a kill between
 // separate commits would leave a creature paid for and never placed.
-void SqliteSettingsStore::write(Write change) {
-    open_transaction();
-    if (change.kind == Write::Kind::Clear) {
-        forget_reads();
+void SqliteSettingsStore::write(std::string_view key, Found left) {
+    if (const auto kept = known_.find(key); kept != known_.end()) known_.erase(kept);
+    if (const auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) {
+        unsaved->second = std::move(left);
     } else {
-        known_.erase(change.key);
+        unsaved_.emplace(std::string(key), std::move(left));
     }
-    if (!apply(change)) {
-        log_failure("save", change.key);
-        forget_reads();  // SQLite may have rolled the whole transaction back
-    }
-    uncommitted_.push_back(std::move(change));
-    if (!in_frame_) commit_pending();
+    if (!in_frame_) commit_pending(true);
 }
 
-bool SqliteSettingsStore::apply(const Write& change) {
-    sqlite3_stmt* statement = nullptr;
-    switch (change.kind) {
-        case Write::Kind::Set:
-            statement = insert_value_.get();
-            bind_text(statement, 1, change.key);
-            std::visit(
-                [statement](const auto& value) {
-                    using T = std::decay_t<decltype(value)>;
-                    if constexpr (std::is_same_v<T, std::int64_t>) sqlite3_bind_int64(statement, 2, value);
-                    else if constexpr (std::is_same_v<T, double>) sqlite3_bind_double(statement, 2, value);
-                    else bind_text(statement, 2, value);
-                },
-                change.value);
-            break;
-        case Write::Kind::Delete:
-            statement = delete_value_.get();
-            bind_text(statement, 1, change.key);
-            break;
-        case Write::Kind::Clear: statement = delete_all_.get(); break;
+bool SqliteSettingsStore::apply(const std::string& key, const Found& left) {
+    sqlite3_stmt* statement = left.type == SQLITE_NULL ? delete_value_.get() : insert_value_.get();
+    bind_text(statement, 1, key);
+    if (left.type != SQLITE_NULL) {
+        std::visit(
+            [statement](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::int64_t>) sqlite3_bind_int64(statement, 2, value);
+                else if constexpr (std::is_same_v<T, double>) sqlite3_bind_double(statement, 2, value);
+                else bind_text(statement, 2, value);
+            },
+            left.value);
     }
     const StatementReset reset(statement);
     return sqlite3_step(statement) == SQLITE_DONE;
 }
 
-void SqliteSettingsStore::open_transaction() {
-    if (sqlite3_get_autocommit(db_.get()) == 0) return;
-    const StatementReset reset(begin_.get());
-    if (sqlite3_step(begin_.get()) != SQLITE_DONE) {
-        log_failure("start a transaction for", "the frame's writes");
-        return;
+void SqliteSettingsStore::commit_pending(bool wait) {
+    if (!has_unsaved()) return;
+    std::unique_lock commits(commits_, std::defer_lock);
+    if (wait) {
+        commits.lock();
+    } else if (!commits.try_lock()) {
+        return;  // the store's thread is starting the journal again: these writes go with the next frame's
     }
-    if (!uncommitted_.empty()) forget_reads();  // a failed commit was rolled back: the file is written anew
-    for (const Write& change : uncommitted_) {
-        if (!apply(change)) log_failure("save again", change.key);
-    }
-}
-
-void SqliteSettingsStore::commit_pending() {
-    if (uncommitted_.empty() && sqlite3_get_autocommit(db_.get()) != 0) return;
-    open_transaction();  // SQLite may have rolled the transaction back itself after a failed write
-    {
-        const StatementReset reset(commit_.get());
-        if (sqlite3_step(commit_.get()) == SQLITE_DONE) {
-            if (commit_failing_) spdlog::info("save file {}: saving works again", file_.string());
-            uncommitted_.clear();
-            commit_failing_ = false;
-            return;
+    bool refused = false;
+    if (commit_unsaved(refused)) {
+        if (commit_failing_) spdlog::info("save file {}: saving works again", file_.string());
+        // The file now holds what the writes left: the next frames read it from here, as if read from the file.
+        if (refused) {
+            forget_reads();
+        } else {
+            for (auto& [key, found] : unsaved_) known_.insert_or_assign(key, std::move(found));
         }
+        unsaved_.clear();
+        cleared_ = false;
+        commit_failing_ = false;
+        return;
     }
     // Said once per streak of failures, not once a frame.
     if (!commit_failing_) {
@@ -756,9 +818,29 @@ void SqliteSettingsStore::commit_pending() {
         const StatementReset reset(rollback_.get());
         sqlite3_step(rollback_.get());
     }
-    forget_reads();
-    // Back into an open transaction, so that reads see every write the game made.
-    open_transaction();
+}
+
+// Only what the writes leave is written: frames that met the journal starting again, or a full disk, may have
+// left many writes of the same keys.
+bool SqliteSettingsStore::commit_unsaved(bool& refused) {
+    {
+        const StatementReset reset(begin_.get());
+        if (sqlite3_step(begin_.get()) != SQLITE_DONE) return false;
+    }
+    if (cleared_) {
+        const StatementReset reset(delete_all_.get());
+        if (sqlite3_step(delete_all_.get()) != SQLITE_DONE) return false;
+    }
+    for (const auto& [key, left] : unsaved_) {
+        if (apply(key, left)) continue;
+        // A full disk may have rolled the whole transaction back; a write the database refuses on its own
+        // (a NaN, which SQLite stores as no value) is left out, as it would be at any other time.
+        if (sqlite3_get_autocommit(db_.get()) != 0) return false;
+        log_failure("save", key);
+        refused = true;
+    }
+    const StatementReset reset(commit_.get());
+    return sqlite3_step(commit_.get()) == SQLITE_DONE;
 }
 
 // Called by SQLite after each commit on the frame thread, with the journal's length in pages.

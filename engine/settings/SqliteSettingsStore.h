@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,7 +17,8 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Stored settings in one SQLite file, table prefs(key, value), readable with the sqlite3 tool.
-// Every write goes to the database. A read made during a frame is kept until that key is written, or until
+// The writes of a frame are kept in memory, where reads see them at once, and written to the database together
+// in one transaction at the frame's end. A read made during a frame is kept until that key is written, or until
 // another program changes the file (seen at the next frame's start): the daily tasks' badge reads dozens of
 // keys every frame, and each read of the file would take and drop its locks.
 class SqliteSettingsStore final : public SettingsStore {
@@ -38,7 +40,8 @@ public:
     static void inspect(const std::filesystem::path& file, const ContentCheck& check = {});
 
     // A journal longer than this many pages is folded into the file without being asked (SQLite's own
-    // automatic checkpoint would fold it too, but inside the commit that crossed the line, stalling a frame).
+    // automatic checkpoint would fold it too, but inside the commit that crossed the line, stalling a frame),
+    // and then started again from its beginning by the store's own thread.
     static constexpr int kCheckpointPages = 1000;
     // What is left of the journal file on disk once it starts again after a checkpoint: one that grew while
     // another program held the file is cut back to this.
@@ -92,13 +95,6 @@ private:
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
     class Worker;
-    // One write as the game asked for it, kept until a commit holding it has succeeded.
-    struct Write {
-        enum class Kind { Set, Delete, Clear };
-        Kind kind;
-        std::string key;
-        SettingValue value;
-    };
 
     static Connection connect(const std::filesystem::path& file, int flags);
     static void check_save_file(const std::filesystem::path& file, const ContentCheck& check);
@@ -110,12 +106,17 @@ private:
     Found read(std::string_view key);
     // Forgets the reads kept when the file changed in a way other than one write of one key.
     void forget_reads() { known_.clear(); }
-    void write(Write change);
-    // Runs one write in the open transaction; false when the database refused it.
-    bool apply(const Write& change);
-    // Opens the transaction that holds the writes not yet committed, and writes them into it again.
-    void open_transaction();
-    void commit_pending();
+    // Keeps what a write leaves in `key` (SQLITE_NULL: deleted) until a commit holding it succeeds.
+    void write(std::string_view key, Found left);
+    // Writes what is left in one key in the open transaction; false when the database refused it.
+    bool apply(const std::string& key, const Found& left);
+    bool has_unsaved() const { return cleared_ || !unsaved_.empty(); }
+    // Commits what the writes not yet committed leave, in one transaction. `wait`: for the store's thread,
+    // should it be starting the journal again; otherwise the writes stay pending and go with the next frame's.
+    void commit_pending(bool wait);
+    // One transaction writing what the writes not yet committed leave; false when it could not be committed.
+    // `refused`: set when the database refused one of them, which is left out.
+    bool commit_unsaved(bool& refused);
     static int journal_grew(void* worker, sqlite3* db, const char* database, int pages);
     void log_failure(const char* action, std::string_view key) const;
 
@@ -130,12 +131,18 @@ private:
     Statement commit_;
     Statement rollback_;
     Statement data_version_;
+    // Held by each commit, and by the store's thread while it starts the journal again (its own commit, which
+    // waits for a disk sync): a frame's commit that finds it taken leaves its writes for the next frame's.
+    std::mutex commits_;
     std::unique_ptr<Worker> worker_;  // none on a read-only look at a save
     bool in_frame_ = false;
     bool checkpoint_due_ = false;
-    // Every write since the last successful commit: a failed commit is rolled back in the file, so these are
-    // written again into the next transaction, and the file only ever holds whole frames, in order.
-    std::vector<Write> uncommitted_;
+    // What the writes since the last successful commit leave in each key they name (SQLITE_NULL: deleted), and
+    // whether a clear is among them (a key they do not name then reads as absent): reads see the writes before
+    // the file does. A failed commit is rolled back in the file, so they are written again in the next
+    // transaction, and the file only ever holds whole frames, in order.
+    std::unordered_map<std::string, Found, KeyHash, std::equal_to<>> unsaved_;
+    bool cleared_ = false;
     bool commit_failing_ = false;
     // Reads kept during frames, and the file's change count they were read at (PRAGMA data_version, which
     // moves only when another connection commits).

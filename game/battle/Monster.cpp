@@ -118,7 +118,7 @@ void Monster::choose_new_target() {
 }
 
 void Monster::decrease_health(int nbr) {
-    if (auto* visual = get_component<engine::Visual>()) HitReaction::play(*visual);
+    if (auto* visual = get_component<engine::Visual>()) HitReaction::play(*visual, hit_reaction_);
     if (!HealthBar::TakeHit(health, max_health, nbr, bar_field, canvas_parrent)) return;
     active = false;
     leave_side_fallen<MonsterFamily>(*this);

@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/world/Animator.h"
 #include "engine/world/NavMeshAgent.h"
@@ -49,4 +51,6 @@ private:
     engine::Routine fight_routine(engine::Handle<engine::GameObject> opponent);
     // After a kill: a living opposing monster if any, else a warrior, else nobody.
     void choose_new_target();
+
+    std::weak_ptr<engine::Tween> hit_reaction_;  // the flash and squash of the last blow, while it plays
 };

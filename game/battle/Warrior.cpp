@@ -64,7 +64,7 @@ void Warrior::Update() {
 }
 
 void Warrior::decrease_health(int nbr) {
-    if (auto* visual = get_component<engine::Visual>()) HitReaction::play(*visual);
+    if (auto* visual = get_component<engine::Visual>()) HitReaction::play(*visual, hit_reaction_);
     if (!HealthBar::TakeHit(health, max_health, nbr, bar_field, canvas_parrent)) return;
     active = false;
     leave_side_fallen<WarriorFamily>(*this);

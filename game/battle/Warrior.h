@@ -54,4 +54,5 @@ private:
     // started again only once the target has moved aside from it.
     std::weak_ptr<engine::Tween> turn_;
     glm::vec3 turn_goal_{0.0f};
+    std::weak_ptr<engine::Tween> hit_reaction_;  // the flash and squash of the last blow, while it plays
 };

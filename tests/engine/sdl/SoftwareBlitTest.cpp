@@ -130,3 +130,46 @@ TEST(SoftwareBlit, ARowIsFilledWithAColourOverWhatIsThere) {
         EXPECT_LE(largest_difference(screen.at(x, 1), x >= 5 ? red : kGrey), 1) << x;
     }
 }
+
+// A translucent fan (a disc as the painter batches it) lays its colour once on every pixel
+// it covers: no seam where two triangles meet is blended twice, none is left out.
+TEST(SoftwareBlit, AFanOfTrianglesCoversEachPixelOnce) {
+    Screen screen(40, 40, kGrey);
+    const engine::sdl::Corner hub{20.3f, 19.7f, 0xC0402080u};
+    constexpr int kSpokes = 13;
+    for (int i = 0; i < kSpokes; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kSpokes, b = 6.2831853f * static_cast<float>(i + 1) / kSpokes;
+        engine::sdl::fill_triangle(hub, {hub.x + 15.0f * std::cos(a), hub.y + 15.0f * std::sin(a), hub.rgba},
+                                   {hub.x + 15.0f * std::cos(b), hub.y + 15.0f * std::sin(b), hub.rgba}, screen.all(), screen.view());
+    }
+    const std::uint32_t once = over(0x80602010u, kGrey);  // 0xC0402080 premultiplied by its alpha, 0x80
+    int inside = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (std::hypot(x + 0.5f - hub.x, y + 0.5f - hub.y) < 14.0f) {  // well inside the rim
+                EXPECT_LE(largest_difference(screen.at(x, y), once), 1) << x << "," << y;
+                ++inside;
+            }
+    EXPECT_GT(inside, 550);
+    EXPECT_EQ(screen.at(2, 2), kGrey);
+}
+
+// The corners' colours are mixed across a triangle by how near each pixel's centre lies to
+// each corner; nothing is drawn beyond its long edge.
+TEST(SoftwareBlit, ATrianglesCornerColoursAreMixedAcrossIt) {
+    Screen screen(64, 64, kGrey);
+    // Red at the top left, blue at the top right, green at the bottom left.
+    engine::sdl::fill_triangle({0.0f, 0.0f, 0xFF0000FFu}, {64.0f, 0.0f, 0x0000FFFFu}, {0.0f, 64.0f, 0x00FF00FFu}, screen.all(),
+                               screen.view());
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const double blue = (x + 0.5) / 64.0, green = (y + 0.5) / 64.0, red = 1.0 - blue - green;
+            if (red <= 1e-9) {  // beyond the long edge, or on it (an edge pixel goes to one side only)
+                EXPECT_EQ(screen.at(x, y), kGrey) << x << "," << y;
+                continue;
+            }
+            const auto level = [](double v) { return static_cast<std::uint32_t>(std::lround(v * 255.0)); };
+            const std::uint32_t mixed = 0xFF000000u | level(red) << 16 | level(green) << 8 | level(blue);
+            EXPECT_LE(largest_difference(screen.at(x, y), mixed), 1) << x << "," << y;
+        }
+}

@@ -163,5 +163,25 @@ TYPED_TEST(SettingsStoreContract, FrameWritesReadBackWithinTheFrame) {
     EXPECT_FALSE(store.has_key("monster_type12"));
 }
 
+// The console's dump in the middle of a frame, and a new profile started within one.
+TYPED_TEST(SettingsStoreContract, AFrameListsItsOwnWritesAndAClearInItHidesWhatCameBefore) {
+    SettingsStore& store = *this->store_;
+    store.set_int("coin", 10);
+    store.set_int("gem", 2);
+    store.begin_frame();
+    store.set_int("coin", 6);
+    store.delete_key("gem");
+    store.set_text("lastDate", "2024/01/01");
+    EXPECT_EQ(store.all(), (std::vector<SettingEntry>{{"coin", std::int64_t{6}}, {"lastDate", std::string("2024/01/01")}}));
+    store.clear();
+    store.set_int("monster_type3", 1);
+    EXPECT_FALSE(store.has_key("coin"));
+    const std::vector<SettingEntry> fresh{{"monster_type3", std::int64_t{1}}};
+    EXPECT_EQ(store.all(), fresh);
+    store.end_frame();
+    EXPECT_EQ(store.all(), fresh);
+    EXPECT_FALSE(store.has_key("lastDate"));
+}
+
 }  // namespace
 }  // namespace engine

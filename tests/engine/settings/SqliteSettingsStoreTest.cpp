@@ -3,7 +3,7 @@
 #include "engine/settings/SaveFileRecovery.h"
 #include "engine/settings/SettingsError.h"
 #include "engine/settings/SqliteSettingsStore.h"
-#include "tests/engine/settings/FullDisk.h"
+#include "tests/engine/settings/TestDisk.h"
 #include "tests/engine/settings/ScratchFolder.h"
 
 #include <fmt/format.h>
@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FullDisk;
+using testing::TestDisk;
 using testing::ScratchFolder;
 
 // A plain SQLite connection that looks at the save file the way the sqlite3 tool would.
@@ -219,7 +219,7 @@ TEST_F(SqliteSettingsStoreTest, ReadOnlySaveIsRefusedAsAPermissionProblem) {
 }
 
 TEST_F(SqliteSettingsStoreTest, FailedCommitStaysPendingAndIsSavedWithTheNextFrame) {
-    FullDisk disk;
+    TestDisk disk;
     auto game = open();
     auto tool = open();
     game->set_int("coin", 20);
@@ -303,8 +303,8 @@ TEST_F(SqliteSettingsStoreTest, JournalThatGrewWhileAReaderHeldTheFileIsCutBackT
         tool.exec("COMMIT");
     }
     store->checkpoint();
-    store->wait_for_background_work();
-    store->set_int("coin", 1);  // the journal starts again from its beginning with the next commit
+    store->wait_for_background_work();  // the store's thread starts the journal again, and cuts it back
+    store->set_int("coin", 1);
     EXPECT_LE(fs::file_size(journal), static_cast<std::uintmax_t>(SqliteSettingsStore::kJournalSizeLimit));
     EXPECT_EQ(store->get_text("filler2999"), filler);
     EXPECT_EQ(store->get_int("coin"), 1);
@@ -336,6 +336,36 @@ TEST_F(SqliteSettingsStoreTest, CommitsAfterCheckpointsAppendToTheJournalInstead
     store->flush();
     EXPECT_EQ(fs::file_size(journal), 0u) << "quitting empties the journal";
     EXPECT_EQ(store->get_int("coin"), 2);
+}
+
+// A long session passes kCheckpointPages again and again. Starting the journal again costs the commit that
+// does it a disk sync of the new header (6 to 16 ms): the store's own thread makes that commit, never a frame.
+TEST_F(SqliteSettingsStoreTest, ALongSessionsJournalStartsAgainWithoutAFrameWaitingForADiskSync) {
+    TestDisk disk;
+    auto store = open();
+    const fs::path journal = fs::path(file_) += "-wal";
+    const int syncs_before_play = disk.syncs_on_this_thread();  // opening commits the marks, before any frame
+    const std::uint32_t restarts = journal_restarts(journal);
+    const std::string filler(3000, 'x');
+    RawDatabase tool(file_);
+    int frames = 0, torn = 0;
+    while (frames < 50'000 && journal_restarts(journal) < restarts + 3) {
+        store->begin_frame();  // a purchase: the coins paid and the price go together
+        store->set_int("coin", -frames);
+        store->set_text("filler" + std::to_string(frames % 40), filler);
+        store->set_int("coin_monster", frames);
+        store->end_frame();
+        ++frames;
+        if (frames % 16 == 0) {
+            torn += tool.text("SELECT coalesce(sum(value), 0) FROM prefs WHERE key IN ('coin', 'coin_monster')") != "0";
+        }
+    }
+    EXPECT_EQ(torn, 0) << "the file held half a frame";
+    EXPECT_GE(journal_restarts(journal), restarts + 3) << "the journal did not start again in " << frames << " frames";
+    EXPECT_EQ(disk.syncs_on_this_thread(), syncs_before_play) << "a frame's commit waited for a disk sync";
+    EXPECT_GT(disk.syncs_on_other_threads(), 0) << "the store's thread folds and starts the journal through the disk";
+    store.reset();  // a frame that met the journal starting again left its writes for the next frame's commit
+    EXPECT_EQ(open()->get_int("coin_monster"), frames - 1);
 }
 
 TEST_F(SqliteSettingsStoreTest, FrameWritesStayInvisibleToAnotherConnectionUntilEndFrame) {

@@ -10,14 +10,14 @@
 #include "game/core/ProcessState.h"
 #include "game/core/Toast.h"
 #include "game/scenes/GameScenes.h"
-#include "tests/engine/settings/FullDisk.h"
+#include "tests/engine/settings/TestDisk.h"
 #include "tests/engine/settings/ScratchFolder.h"
 
 namespace {
 
 struct UnsavedProgress : ::testing::Test {
     engine::testing::ScratchFolder folder;
-    engine::testing::FullDisk disk;
+    engine::testing::TestDisk disk;
     engine::Engine engine{engine::SqliteSettingsStore::open(folder.path() / engine::kSettingsFileName)};
     Console console{engine, [this] { engine.step(); }};
 

@@ -14,7 +14,8 @@ namespace {
 TEST(HitReactionMotion, FlashesAndSquashesThenRestsAndABlowMidWayStartsItOver) {
     TestEngine t;
     engine::Visual& visual = t.scene().create("creature").add_component<engine::Visual>();
-    HitReaction::play(visual);
+    std::weak_ptr<engine::Tween> playing;
+    HitReaction::play(visual, playing);
     t.frames(2);
     EXPECT_EQ(visual.flash, 1.0f);
     EXPECT_GT(visual.stretch.x, 1.02f);
@@ -22,7 +23,7 @@ TEST(HitReactionMotion, FlashesAndSquashesThenRestsAndABlowMidWayStartsItOver) {
     EXPECT_NEAR(visual.stretch.x - 1.0f, 1.0f - visual.stretch.y, 1e-5f) << "it keeps its area";
     t.frames(8);
     EXPECT_EQ(visual.flash, 0.0f) << "a short flash";
-    HitReaction::play(visual);
+    HitReaction::play(visual, playing);
     t.frames(2);
     EXPECT_EQ(visual.flash, 1.0f);
     t.frames(20);
