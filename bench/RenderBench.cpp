@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kFightFrames = 900;  // a fight is started again after 15 s, or once a side has fallen
+// Each repetition draws the same frames, the fight's first four seconds (its busiest), however fast
+// the build: timed by duration, a faster build would reach the emptier frames after the first fallen.
+constexpr int kMeasuredFrames = 240;
 
 // The software renderer at 1080 x 1920, kept across repetitions as a window keeps it
 // across the battles of a session.
@@ -52,4 +55,4 @@ static void BM_RenderBattleFrame(benchmark::State& state) {
     state.counters["picture_mb"] = static_cast<double>(renderer.pictures().bytes()) / (1 << 20);
     state.counters["world_items"] = renderer.world_items_drawn();
 }
-BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(kMeasuredFrames)->ComputeStatistics("min", fastest);
