@@ -22,6 +22,7 @@ constexpr float kReadable = 0.85f;              // share of its life after which
 constexpr float kBarMargin = 4.0f;              // screen pixels kept round a bar
 constexpr float kCountersBand = 0.14f;          // share of the screen's height the counters take at its top
 constexpr int kMostLifts = 8;
+constexpr int kMostDrops = 3;  // lines a text may start below its own height
 constexpr int kPathSamples = 10;
 
 struct Box {
@@ -152,21 +153,26 @@ glm::vec3 offset_for(engine::GameObject& text, const glm::vec3& start, float hal
         }
         return count;
     };
-    // The lowest clear place straight above, else the lowest a caption's width to either side.
+    // The lowest clear place straight above, else the lowest a caption's width to either side;
+    // near the top of the screen, where every place above climbs under the counters, one lower
+    // down, over the creature itself.
     glm::vec3 best_offset(0.0f);
     Path best{};
     int fewest = std::numeric_limits<int>::max();
-    for (const float side : {0.0f, -1.0f, 1.0f})
-        for (int lift = 0; lift < kMostLifts && fewest > 0; ++lift) {
-            const glm::vec3 offset(side * half_width * 2.0f, static_cast<float>(lift) * kLineHeight, 0.0f);
-            const Path path{glm::vec2(camera->world_to_screen(start + offset)), pixels_per_unit, half_width, rise, now, seconds};
-            const int count = clashes(path, fewest);
-            if (count < fewest) {
-                fewest = count;
-                best_offset = offset;
-                best = path;
-            }
+    auto try_place = [&](float side, int lift) {
+        const glm::vec3 offset(side * half_width * 2.0f, static_cast<float>(lift) * kLineHeight, 0.0f);
+        const Path path{glm::vec2(camera->world_to_screen(start + offset)), pixels_per_unit, half_width, rise, now, seconds};
+        const int count = clashes(path, fewest);
+        if (count < fewest) {
+            fewest = count;
+            best_offset = offset;
+            best = path;
         }
+    };
+    for (const float side : {0.0f, -1.0f, 1.0f})
+        for (int lift = 0; lift < kMostLifts && fewest > 0; ++lift) try_place(side, lift);
+    for (const float side : {0.0f, -1.0f, 1.0f})
+        for (int drop = 1; drop <= kMostDrops && fewest > 0; ++drop) try_place(side, -drop);
     texts.push_back({&text, best});
     return best_offset;
 }

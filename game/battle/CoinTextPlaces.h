@@ -5,7 +5,8 @@
 
 // Where a new coin text starts so that, while it rises and can still be read, it crosses
 // no other coin text, no health bar and not the counters at the top of the screen: it is
-// lifted by whole lines, and moved aside if that is not enough, until its path is clear.
+// lifted by whole lines, and moved aside if that is not enough, until its path is clear;
+// with no clear place above (near the top of the screen), it starts lower down.
 // The texts placed are remembered until they fade.
 namespace coin_text_places {
 

@@ -94,6 +94,20 @@ TEST_F(CoinTexts, ATextThatWouldStartOnABarStartsClearAboveIt) {
     EXPECT_GE(start - bar_height(struck), 0.3f);
 }
 
+TEST_F(CoinTexts, ATextWithNoRoomAboveStartsLowerRatherThanClimbUnderTheCounters) {
+    arena_with({{12, 'm', 3}});
+    engine::GameObject& struck = monster_at(12).game_object();
+    const engine::Camera& camera = *engine::Camera::main();
+    const float counters_bottom = camera.viewport.y * 0.14f;
+    const auto screen_y = [&](float height) { return camera.world_to_screen(struck.transform.position() + glm::vec3(0.0f, height, 0.0f)).y; };
+    // A template whose text would start just below the counters: any place above climbs under them.
+    FloatingText high = monster_at(12).text_pref;
+    while (screen_y(high.height) > counters_bottom + 40.0f) high.height += 0.05f;
+    const float start = show(high, struck, 1, 0.0f).front().y - struck.transform.position().y;
+    EXPECT_LT(start, high.height - 0.25f) << "it starts lower down";
+    EXPECT_GT(screen_y(start), counters_bottom + 40.0f);
+}
+
 TEST_F(CoinTexts, AHitPaysItsTextAboveTheStruckCreaturesOwnBarWhateverStruckIt) {
     Utility::CurGameMode = Utility::GameMode::Main;
     arena_with({{12, 'm', 1}, {0, 'm', 20}});
