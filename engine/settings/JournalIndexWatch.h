@@ -1,16 +1,16 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 
 namespace engine {
 
 // Tells cheaply whether anybody may have committed to a save file since the last full look.
 // A database in WAL mode keeps its journal's index in a "-shm" file beside it, and the index opens
-// with a header that every commit and every restart of the journal rewrites. Reading those bytes is
-// one small read of a page the system already holds, where asking SQLite for the file's change count
-// takes and drops the journal's locks.
+// with a header that every commit and every restart of the journal rewrites. Those bytes are read from
+// a mapping of the file, as SQLite reads them itself, without a call into the system, where asking
+// SQLite for the file's change count takes and drops the journal's locks.
 class JournalIndexWatch {
 public:
     explicit JournalIndexWatch(const std::filesystem::path& database);
@@ -25,8 +25,8 @@ public:
 
 private:
     // The header's first copy: version, change counter, page size, last frame, checksums and salts.
-    using Header = std::array<std::byte, 48>;
-    int index_file_ = -1;
+    using Header = std::array<std::uint32_t, 12>;
+    const volatile std::uint32_t* header_ = nullptr;  // mapped; none when the index could not be mapped
     Header last_{};
     bool known_ = false;
 };
