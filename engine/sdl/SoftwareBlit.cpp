@@ -132,7 +132,15 @@ void blit_coverage(const std::uint8_t* coverage, int width, int height, int x, i
     for (int row = y0; row < y1; ++row) {
         const std::uint8_t* from = coverage + static_cast<std::ptrdiff_t>(row - y) * width + (x0 - x);
         std::uint32_t* to = screen.pixels + static_cast<std::ptrdiff_t>(row) * screen.pitch;
-        for (int col = x0; col < x1; ++col) over(to[col], inked[*from++]);
+        int col = x0;
+        // Most of a line is the room between and round its glyphs: eight pixels at a time.
+        for (; col + 8 <= x1; col += 8, from += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, from, sizeof eight);
+            if (eight == 0u) continue;
+            for (int i = 0; i < 8; ++i) over(to[col + i], inked[from[i]]);
+        }
+        for (; col < x1; ++col) over(to[col], inked[*from++]);
     }
 }
 

@@ -107,11 +107,13 @@ TEST(SoftwareBlit, NothingIsWrittenOutsideTheClipOrTheScreen) {
 }
 
 TEST(SoftwareBlit, TextIsLaidInItsColourByEachPixelsShareOfTheGlyphs) {
-    const std::vector<std::uint8_t> coverage = {255, 128, 0, 64};
+    // Glyph edges, an empty stretch longer than eight pixels, a lone inked pixel among empty ones, and a short end.
+    const std::vector<std::uint8_t> coverage = {255, 128, 0, 64, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 200, 0, 0, 30};
+    const int width = static_cast<int>(coverage.size());
     for (const std::uint32_t rgba : {0xFFD000FFu, 0x20406080u, 0xFFFFFF00u}) {
-        Screen screen(4, 1, kGrey);
-        engine::sdl::blit_coverage(coverage.data(), 4, 1, 0, 0, rgba, screen.all(), screen.view());
-        for (int x = 0; x < 4; ++x) {
+        Screen screen(width, 1, kGrey);
+        engine::sdl::blit_coverage(coverage.data(), width, 1, 0, 0, rgba, screen.all(), screen.view());
+        for (int x = 0; x < width; ++x) {
             const double a = coverage[static_cast<std::size_t>(x)] / 255.0 * (rgba & 0xFFu) / 255.0;
             std::uint32_t ink = static_cast<std::uint32_t>(std::lround(a * 255.0)) << 24;
             for (int shift : {0, 8, 16}) ink |= static_cast<std::uint32_t>(std::lround(channel(rgba >> 8, shift) * a)) << shift;
