@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -669,6 +670,12 @@ void SqliteSettingsStore::set_int(std::string_view key, int value) {
 }
 
 void SqliteSettingsStore::set_float(std::string_view key, double value) {
+    // The file cannot hold a NaN (SQLite stores it as no value): refused now, as the commit would, so that
+    // no read sees it meanwhile and the key keeps what it held.
+    if (std::isnan(value)) {
+        log_failure("save", key);
+        return;
+    }
     write(key, {SQLITE_FLOAT, value});
 }
 

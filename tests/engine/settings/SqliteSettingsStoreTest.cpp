@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -427,6 +428,20 @@ TEST_F(SqliteSettingsStoreTest, ReadsKeptInAFrameFollowTheGamesWritesAndTheTools
     game->clear();
     EXPECT_FALSE(game->has_key("gem"));
     game->end_frame();
+}
+
+// The file cannot hold a NaN: the write is refused at once, in a frame or not, and the key keeps its value.
+TEST_F(SqliteSettingsStoreTest, ANotANumberIsRefusedAndTheKeyKeepsWhatItHeld) {
+    auto game = open();
+    game->set_float("speed", 1.5);
+    game->set_float("speed", std::nan(""));
+    EXPECT_EQ(game->get_float("speed"), 1.5);
+    game->begin_frame();
+    game->set_float("speed", std::nan(""));
+    EXPECT_EQ(game->get_float("speed"), 1.5) << "not even for the rest of the frame";
+    game->end_frame();
+    game.reset();
+    EXPECT_EQ(open()->get_float("speed"), 1.5);
 }
 
 TEST_F(SqliteSettingsStoreTest, KilledMidFrameKeepsPreviousFrameWhole) {
