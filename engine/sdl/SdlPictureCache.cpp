@@ -22,19 +22,14 @@ SdlPictureCache::~SdlPictureCache() {
 const SdlPictureCache::Picture* SdlPictureCache::find(std::uint64_t key) {
     const auto it = pictures_.find(key);
     if (it == pictures_.end()) return nullptr;
-    used(it->second);
+    clock_.used(it->second.use);
     return &it->second;
-}
-
-void SdlPictureCache::used(Picture& picture) {
-    picture.last_used = frame_;
-    if (frame_ == scene_first_frame_) picture.kept_for_scene = true;
 }
 
 const SdlPictureCache::Picture& SdlPictureCache::keep(std::uint64_t key, Picture picture) {
     if (pictures_.contains(key)) drop(key);
-    picture.kept_for_scene = false;
-    used(picture);
+    picture.use = {};
+    clock_.used(picture.use);
     bytes_ += picture.bytes();
     ++made_;
     return pictures_[key] = std::move(picture);
@@ -43,26 +38,25 @@ const SdlPictureCache::Picture& SdlPictureCache::keep(std::uint64_t key, Picture
 bool SdlPictureCache::seen_last_frame(std::uint64_t key) { return seen_.ask(key); }
 
 void SdlPictureCache::end_frame() {
-    ++frame_;
+    clock_.next_frame();
     seen_.end_frame();
-    std::uint64_t oldest = frame_;  // of the pictures that may go for being unused
-    for (const auto& [key, p] : pictures_)
-        if (!p.kept_for_scene) oldest = std::min(oldest, p.last_used);
-    if (bytes_ <= budget_ && frame_ - oldest <= kKeepFrames) return;  // most frames: nothing to let go
+    const bool any_unused =
+        std::any_of(pictures_.begin(), pictures_.end(), [this](const auto& entry) { return clock_.unused_for(entry.second.use, kKeepFrames); });
+    if (bytes_ <= budget_ && !any_unused) return;  // most frames: nothing to let go
     std::vector<std::pair<std::uint64_t, std::uint64_t>> by_age;  // last used, key
     by_age.reserve(pictures_.size());
-    for (const auto& [key, p] : pictures_) by_age.emplace_back(p.last_used, key);
+    for (const auto& [key, p] : pictures_) by_age.emplace_back(p.use.frame, key);
     std::sort(by_age.begin(), by_age.end());
     for (const auto& [last_used, key] : by_age) {
-        if (bytes_ <= budget_ && frame_ - last_used <= kKeepFrames) break;  // the rest are newer
-        if (bytes_ <= budget_ && pictures_.at(key).kept_for_scene) continue;
+        if (bytes_ <= budget_ && clock_.frame() - last_used <= kKeepFrames) break;  // the rest are newer
+        if (bytes_ <= budget_ && pictures_.at(key).use.for_scene) continue;
         drop(key);
     }
 }
 
 void SdlPictureCache::scene_loaded() {
-    scene_first_frame_ = frame_;
-    for (auto& [key, p] : pictures_) p.kept_for_scene = p.last_used == frame_;
+    clock_.scene_loaded();
+    for (auto& [key, p] : pictures_) clock_.renew(p.use);
 }
 
 void SdlPictureCache::drop(std::uint64_t key) {

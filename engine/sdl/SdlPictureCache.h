@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/sdl/AskedTwoFramesRunning.h"
+#include "engine/sdl/UseClock.h"
 
 struct SDL_Texture;
 
@@ -27,8 +28,7 @@ public:
         std::vector<std::uint32_t> pixels;  // or, for a software-rendered screen, premultiplied 0xAARRGGBB
         glm::ivec2 offset{0};            // of the texture's top left from the picture's origin, in texture pixels
         glm::ivec2 size{0};              // of the texture: the part of the picture that was painted
-        std::uint64_t last_used = 0;
-        bool kept_for_scene = false;  // shown in the first frame of the scene loaded last
+        LastUse use;
         std::size_t bytes() const { return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u; }
     };
 
@@ -59,14 +59,12 @@ public:
 
 private:
     void drop(std::uint64_t key);
-    void used(Picture& picture);
 
     std::size_t budget_;
     std::unordered_map<std::uint64_t, Picture> pictures_;
     std::size_t bytes_ = 0;
-    std::uint64_t frame_ = 0;
+    UseClock clock_;
     std::uint64_t made_ = 0;
-    std::uint64_t scene_first_frame_ = ~std::uint64_t{0};  // none yet
     AskedTwoFramesRunning<std::unordered_set<std::uint64_t>> seen_;
 };
 

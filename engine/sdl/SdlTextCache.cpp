@@ -63,14 +63,14 @@ int SdlTextCache::point_size_for(float pixel_size) {
 TTF_Font* SdlTextCache::font(int point_size, bool bold) {
     const auto key = std::make_pair(point_size, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) {
-        used(it->second);
+        clock_.used(it->second.use);
         return it->second.font;
     }
     const std::vector<unsigned char>& bytes = bold ? bold_bytes_ : regular_bytes_;
     TTF_Font* f = bytes.empty() ? nullptr
                                 : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, point_size);
     if (!f) spdlog::error("text: cannot open font {}: {}", bold ? kBoldFont : kRegularFont, TTF_GetError());
-    used(fonts_[key] = {f});
+    clock_.used((fonts_[key] = {f}).use);
     return f;
 }
 
@@ -143,28 +143,28 @@ const SdlTextCache::Line* SdlTextCache::rendered(Key key) {
         bytes_ += entry.bytes();
         it = lines_.emplace(std::move(key), std::move(entry)).first;
     }
-    used(it->second);
+    clock_.used(it->second.use);
     return &it->second.line;
 }
 
 void SdlTextCache::end_frame() {
-    ++frame_;
+    clock_.next_frame();
     asked_.end_frame();
     rendered_this_frame_ = 0;
     let_go();
 }
 
 void SdlTextCache::scene_loaded() {
-    scene_first_frame_ = frame_;
-    for (auto& [key, f] : fonts_) f.kept_for_scene = f.last_used == frame_;
-    for (auto& [key, entry] : lines_) entry.kept_for_scene = entry.last_used == frame_;
+    clock_.scene_loaded();
+    for (auto& [key, f] : fonts_) clock_.renew(f.use);
+    for (auto& [key, entry] : lines_) clock_.renew(entry.use);
 }
 
 void SdlTextCache::let_go() {
     // Each size is a font of its own with its glyphs: a battle's coin texts, seen from many
     // distances, would keep dozens open.
     for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (frame_ - it->second.last_used > kKeepFontFrames && !it->second.kept_for_scene) {
+        if (clock_.unused_for(it->second.use, kKeepFontFrames)) {
             if (it->second.font) TTF_CloseFont(it->second.font);
             it = fonts_.erase(it);
         } else {
@@ -172,17 +172,16 @@ void SdlTextCache::let_go() {
         }
     }
     for (auto it = lines_.begin(); it != lines_.end();) {
-        const bool unused = frame_ - it->second.last_used > kKeepFrames && !it->second.kept_for_scene;
-        if (unused || lines_.size() > kMaxLines) it = drop(it);
+        if (clock_.unused_for(it->second.use, kKeepFrames) || lines_.size() > kMaxLines) it = drop(it);
         else ++it;
     }
     if (bytes_ <= kBudget) return;
     // Over the budget the least recently drawn go first, never one drawn in the last frame.
     std::vector<std::pair<std::uint64_t, decltype(lines_)::iterator>> by_age;
-    for (auto it = lines_.begin(); it != lines_.end(); ++it) by_age.emplace_back(it->second.last_used, it);
+    for (auto it = lines_.begin(); it != lines_.end(); ++it) by_age.emplace_back(it->second.use.frame, it);
     std::sort(by_age.begin(), by_age.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [last_used, it] : by_age) {
-        if (bytes_ <= kBudget || last_used + 1 >= frame_) break;
+        if (bytes_ <= kBudget || last_used + 1 >= clock_.frame()) break;
         drop(it);
     }
 }

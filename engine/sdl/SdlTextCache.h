@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/sdl/AskedTwoFramesRunning.h"
+#include "engine/sdl/UseClock.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -76,14 +77,12 @@ private:
     bool fonts_ok_ = false;
     struct OpenFont {
         TTF_Font* font = nullptr;  // null: it could not be opened
-        std::uint64_t last_used = 0;
-        bool kept_for_scene = false;
+        LastUse use;
     };
     std::map<std::pair<int, bool>, OpenFont> fonts_;
     struct Entry {
         Line line;
-        std::uint64_t last_used = 0;
-        bool kept_for_scene = false;
+        LastUse use;
         std::size_t bytes() const {
             return static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height) * (line.texture ? 4u : 1u);
         }
@@ -97,13 +96,7 @@ private:
     std::size_t bytes_ = 0;
     int rendered_this_frame_ = 0;  // lines rendered in their colour this frame
     AskedTwoFramesRunning<std::set<Key, std::less<>>> asked_;  // translucent lines asked for this frame and the one before
-    std::uint64_t frame_ = 0;
-    std::uint64_t scene_first_frame_ = ~std::uint64_t{0};  // none yet
-    template <class Kept>
-    void used(Kept& kept) {
-        kept.last_used = frame_;
-        if (frame_ == scene_first_frame_) kept.kept_for_scene = true;
-    }
+    UseClock clock_;
 };
 
 }  // namespace engine::sdl
