@@ -29,6 +29,12 @@ constexpr int kMaxPictureSide = 1024;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// A colour as 0xRRGGBBAA, as our own blits and the text cache take it.
+std::uint32_t rgba_of(const glm::vec4& c) {
+    return static_cast<std::uint32_t>(channel(c.r)) << 24 | static_cast<std::uint32_t>(channel(c.g)) << 16 |
+           static_cast<std::uint32_t>(channel(c.b)) << 8 | channel(c.a);
+}
+
 glm::vec4 mix_color_rows(const glm::vec4& top, const glm::vec4& bottom, float t) {
     return top + (bottom - top) * std::clamp(t, 0.0f, 1.0f);
 }
@@ -160,9 +166,7 @@ bool SdlPainter::show_steady_shape(std::span<const glm::vec2> outline, std::span
         mix_in(static_cast<std::uint64_t>(std::lround((p.x - corner.x) * 64.0f)));
         mix_in(static_cast<std::uint64_t>(std::lround((p.y - corner.y) * 64.0f)));
     }
-    for (const glm::vec4& c : {top, bottom})
-        mix_in(static_cast<std::uint64_t>(channel(c.r)) << 24 | static_cast<std::uint64_t>(channel(c.g)) << 16 |
-               static_cast<std::uint64_t>(channel(c.b)) << 8 | channel(c.a));
+    for (const glm::vec4& c : {top, bottom}) mix_in(rgba_of(c));
     const Picture* p = pictures_.find(key);
     if (!p && !pictures_.seen_last_frame(key)) return false;
     // A scene just loaded shows every shape of its HUD for the second time at once: they are
@@ -199,8 +203,7 @@ void SdlPainter::fill_shape_rows(std::span<const glm::vec2> out, glm::vec2 lo, g
         if (run.y != row) {  // the colour changes only from row to row
             row = run.y;
             c = mix_color_rows(top, bottom, (static_cast<float>(run.y) + 0.5f - lo.y) / height);
-            rgb = static_cast<std::uint32_t>(channel(c.r)) << 24 | static_cast<std::uint32_t>(channel(c.g)) << 16 |
-                  static_cast<std::uint32_t>(channel(c.b)) << 8;
+            rgb = rgba_of(c) & 0xFFFFFF00u;
         }
         const std::uint32_t key = rgb | channel(c.a * run.coverage);
         if ((key & 0xFF) == 0) continue;
@@ -265,8 +268,7 @@ bool SdlPainter::fill_rows(std::span<const glm::vec2> polygon, const glm::vec4& 
     if (rows_.empty()) return true;
     if (on_screen_directly()) {
         SDL_RenderFlush(renderer_);
-        const std::uint32_t rgba = static_cast<std::uint32_t>(channel(color.r)) << 24 | static_cast<std::uint32_t>(channel(color.g)) << 16 |
-                                   static_cast<std::uint32_t>(channel(color.b)) << 8 | channel(color.a);
+        const std::uint32_t rgba = rgba_of(color);
         for (const SDL_FRect& r : rows_)
             fill_over(static_cast<int>(r.y), static_cast<int>(r.x), static_cast<int>(r.x + r.w), rgba, screen_);
         return true;
@@ -280,9 +282,7 @@ bool SdlPainter::fill_rows(std::span<const glm::vec2> polygon, const glm::vec4& 
 void SdlPainter::text(std::string_view utf8, glm::vec2 anchor, const TextStyle& style, TextAlign align) {
     if (style.color.a <= 0.0f) return;
     // Rasterised at output pixels, so text stays sharp at any window size.
-    const std::uint32_t rgba = static_cast<std::uint32_t>(channel(style.color.r)) << 24 |
-                               static_cast<std::uint32_t>(channel(style.color.g)) << 16 |
-                               static_cast<std::uint32_t>(channel(style.color.b)) << 8 | channel(style.color.a);
+    const std::uint32_t rgba = rgba_of(style.color);
     // On a software-rendered screen a line is laid on in its colour by our own blit; into a
     // picture (a badge's number), SDL copies it.
     const bool on_screen = on_screen_directly();
