@@ -711,11 +711,9 @@ std::vector<SettingEntry> SqliteSettingsStore::all() {
         }
         if (result != SQLITE_DONE) log_failure("list", "every key");
     }
-    {
-        for (const auto& [key, found] : unsaved_) {
-            if (found.type == SQLITE_NULL) entries.erase(key);
-            else entries.insert_or_assign(key, found.value);
-        }
+    for (const auto& [key, found] : unsaved_) {
+        if (found.type == SQLITE_NULL) entries.erase(key);
+        else entries.insert_or_assign(key, found.value);
     }
     std::vector<SettingEntry> listed;
     listed.reserve(entries.size());
