@@ -67,8 +67,8 @@ void FloatingText::show(engine::GameObject& text, const std::string& caption, fl
     // Texts born close together, or next to a health bar, start higher or aside, so that none
     // overlaps another or a bar. A long sum ("15851$") takes more room than "10$".
     if (engine::GameObject* canvas = text.find("Canvas")) {
-        float width = 0.0f;
-        for (const Line& line : lines) width = std::max(width, line.text->preferred_width());
+        // The shadow is the caption again, in the same font: measured once.
+        const float width = lines.empty() ? 0.0f : lines.front().text->preferred_width();
         const float half_width = (width * 0.5f + kShadowOffset.x + kCaptionRoom) * kCanvasScale;
         const glm::vec3 offset =
             coin_text_places::offset_for(text, canvas->transform.position(), half_width, rise * kCanvasScale, seconds);
